@@ -1,0 +1,78 @@
+#include "services/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
+#include <vector>
+
+namespace {
+MsgBoxHandler& handler() {
+    static MsgBoxHandler h;
+    return h;
+}
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    int result;
+};
+
+std::vector<ButtonSpec> buttonsFor(int style) {
+    using B = QMessageBox;
+    switch (style & 7) {
+    case MsgBoxStyle::OkCancel:
+        return {{B::Ok, MsgBoxResult::Ok}, {B::Cancel, MsgBoxResult::Cancel}};
+    case MsgBoxStyle::AbortRetryIgnore:
+        return {{B::Abort, MsgBoxResult::Abort},
+                {B::Retry, MsgBoxResult::Retry},
+                {B::Ignore, MsgBoxResult::Ignore}};
+    case MsgBoxStyle::YesNoCancel:
+        return {{B::Yes, MsgBoxResult::Yes},
+                {B::No, MsgBoxResult::No},
+                {B::Cancel, MsgBoxResult::Cancel}};
+    case MsgBoxStyle::YesNo:
+        return {{B::Yes, MsgBoxResult::Yes}, {B::No, MsgBoxResult::No}};
+    case MsgBoxStyle::RetryCancel:
+        return {{B::Retry, MsgBoxResult::Retry}, {B::Cancel, MsgBoxResult::Cancel}};
+    default:
+        return {{B::Ok, MsgBoxResult::Ok}};
+    }
+}
+
+QMessageBox::Icon iconFor(int style) {
+    switch (style & 0x70) {
+    case MsgBoxStyle::Critical:
+        return QMessageBox::Critical;
+    case MsgBoxStyle::Question:
+        return QMessageBox::Question;
+    case MsgBoxStyle::Exclamation:
+        return QMessageBox::Warning;
+    case MsgBoxStyle::Information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+} // namespace
+
+void SetMsgBoxHandler(MsgBoxHandler h) {
+    handler() = std::move(h);
+}
+
+int MsgBox(const QString& text, int style, const QString& title) {
+    if (handler()) return handler()(text, style, title);
+
+    QMessageBox box(iconFor(style), title.isEmpty() ? QApplication::applicationName() : title,
+                    text);
+    const auto specs = buttonsFor(style);
+    for (const auto& spec : specs)
+        box.addButton(spec.button);
+    if (style & MsgBoxStyle::SystemModal) box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (const auto& spec : specs)
+        if (spec.button == clicked) return spec.result;
+    // Closed without a button: the last button (Cancel, No, or OK) answers.
+    return specs.back().result;
+}
