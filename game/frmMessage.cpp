@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTimer>
 
 const QString frmMessage::NamePrompt = QStringLiteral("Score High!  Enter your name:");
 
@@ -77,6 +78,17 @@ void frmMessage::ShowNameField(const QString& storedName) {
     txtName->deselect();
     txtName->show();
     txtName->setFocus();
+}
+
+void frmMessage::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Once the dialog is up, the caret goes behind the stored name (showing
+    // the dialog may have selected the whole field).
+    if (!txtName->isHidden())
+        QTimer::singleShot(0, txtName, [field = txtName] {
+            field->setFocus();
+            field->end(false);
+        });
 }
 
 void frmMessage::lblYes_Click() {

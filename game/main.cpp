@@ -1,3 +1,5 @@
-int main() {
-    return 0;
+#include "game/modMain.h"
+
+int main(int argc, char** argv) {
+    return Main(argc, argv);
 }
