@@ -59,10 +59,11 @@ QString DuplicateMessage(const Duplicate& duplicate) {
            QStringLiteral(" in ") + duplicate.where + QLatin1Char('.');
 }
 
-QString EntryRefusal(bool solvable, bool cluesPresent, const std::optional<Duplicate>& duplicate) {
+QString EntryRefusal(bool solvable, const std::function<bool()>& cluesPresent,
+                     const std::function<std::optional<Duplicate>()>& findDuplicate) {
     if (!solvable) return NoSolveMessage;
-    if (!cluesPresent) return TooFewMessage;
-    if (duplicate) return DuplicateMessage(*duplicate);
+    if (!cluesPresent()) return TooFewMessage;
+    if (const auto duplicate = findDuplicate()) return DuplicateMessage(*duplicate);
     return QString();
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,8 +37,10 @@ inline const QString TooFewMessage = QStringLiteral("Proper Sudoku need 17 box."
 QString DuplicateMessage(const Duplicate& duplicate);
 
 // Why an entered puzzle is refused, checked in this order: the solver found
-// no solution, fewer than 17 clues show, a digit repeats. Empty when it passes.
-QString EntryRefusal(bool solvable, bool cluesPresent, const std::optional<Duplicate>& duplicate);
+// no solution, fewer than 17 clues show, a digit repeats (each later check
+// asked only when the earlier ones passed). Empty when it passes.
+QString EntryRefusal(bool solvable, const std::function<bool()>& cluesPresent,
+                     const std::function<std::optional<Duplicate>()>& findDuplicate);
 
 // Only the digits 1..9 make a clue of an own puzzle.
 bool IsClueText(const QString& text);

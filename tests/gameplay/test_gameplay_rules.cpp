@@ -122,9 +122,16 @@ class RulesTest : public QObject {
         QFETCH(bool, present);
         QFETCH(bool, repeat);
         QFETCH(QString, message);
-        std::optional<Duplicate> dup;
-        if (repeat) dup = Duplicate{"8", "first row"};
-        QCOMPARE(EntryRefusal(solvable, present, dup), message);
+        int asked = 0; // later checks are not asked once one refuses
+        const auto refusal = EntryRefusal(
+            solvable, [&] { return ++asked, present; },
+            [&]() -> std::optional<Duplicate> {
+                asked += 10;
+                if (repeat) return Duplicate{"8", "first row"};
+                return std::nullopt;
+            });
+        QCOMPARE(refusal, message);
+        QCOMPARE(asked, !solvable ? 0 : !present ? 1 : 11);
     }
 
     void clueTexts() {
