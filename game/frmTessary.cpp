@@ -441,6 +441,8 @@ void frmTessary::CreateBoard() {
         lblViewPos[l]->lower();
     for (int i = 0; i < 81; ++i)
         txtCell[i]->stackUnder(picRing[0]);
+    for (int i = 1; i < 81; ++i)
+        setTabOrder(txtCell[i - 1], txtCell[i]); // Tab walks the cells
     for (CellBox* cell : txtCell) {
         cell->keysBlocked = [this] { return IsShown(picFrame[3]); };
         connect(cell, &CellBox::keyDown, this,

@@ -43,6 +43,8 @@ struct Window {
         form.SoundPlayer = [this](int id) { sounds.push_back(id); };
         form.BankSource = [](int) { return std::string(Bank); };
         form.Form_Load();
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form)) qWarning("game window not active");
         sounds.clear();
     }
     int soundCount(int id) const { return int(std::count(sounds.begin(), sounds.end(), id)); }
