@@ -5,6 +5,7 @@
 #include "game/ClickLabel.h"
 #include "game/Look.h"
 #include "game/Platform.h"
+#include "services/Numbers.h"
 #include "services/Twips.h"
 
 #include <QAction>
@@ -509,7 +510,7 @@ void frmTessary::Form_Load() {
     SongIndex = -1;
     const double page =
         Platform::TextValue(Platform::GetSet(QStringLiteral("LastHelpPage"), QStringLiteral("0")));
-    const long long rounded = static_cast<long long>(std::nearbyint(page));
+    const long long rounded = RoundHalfEven(page);
     HelpPage = rounded < 0 || rounded > MaxHelpPage ? 0 : static_cast<int>(rounded);
     // 11.
     PlaceWindow();

@@ -36,12 +36,12 @@ class BoardTest : public QObject {
         Window w;
         QCOMPARE(w.form.size(), QSize(640, 480));
         QVERIFY(w.form.windowFlags() & Qt::FramelessWindowHint);
-        QSettings s("Tessary", "Tessary");
-        QCOMPARE(s.value("Options/ShowOptions").toString(), QString("True"));
-        QCOMPARE(s.value("Options/LastHelpPage").toString(), QString("0"));
-        QCOMPARE(s.value("ScreenPos/Maximized").toString(), QString("False"));
+        auto s = Settings();
+        QCOMPARE(s->value("Options/ShowOptions").toString(), QString("True"));
+        QCOMPARE(s->value("Options/LastHelpPage").toString(), QString("0"));
+        QCOMPARE(s->value("ScreenPos/Maximized").toString(), QString("False"));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(s.value("ScreenPos/Left").toString(),
+        QCOMPARE(s->value("ScreenPos/Left").toString(),
                  QString::number((screen.width() - 640) * 15 / 2));
         QCOMPARE(w.form.pos(), QPoint((screen.width() - 640) / 2, (screen.height() - 480) / 2));
         QVERIFY(w.form.OptionsShown);
@@ -82,17 +82,17 @@ class BoardTest : public QObject {
     void storedHelpPage() {
         QFETCH(QString, stored);
         QFETCH(int, page);
-        QSettings("Tessary", "Tessary").setValue("Options/LastHelpPage", stored);
+        Settings()->setValue("Options/LastHelpPage", stored);
         Window w;
         QCOMPARE(w.form.HelpPage, page);
     }
 
     void storedOptionsColumnAndPlace() {
         {
-            QSettings s("Tessary", "Tessary");
-            s.setValue("Options/ShowOptions", "TRUE");
-            s.setValue("ScreenPos/Left", "1500");
-            s.setValue("ScreenPos/Top", "750");
+            auto s = Settings();
+            s->setValue("Options/ShowOptions", "TRUE");
+            s->setValue("ScreenPos/Left", "1500");
+            s->setValue("ScreenPos/Top", "750");
         }
         {
             Window w;
@@ -100,7 +100,7 @@ class BoardTest : public QObject {
             QVERIFY(!w.form.lblOption[2]->isHidden());
             QCOMPARE(w.form.pos(), QPoint(100, 50));
         }
-        QSettings("Tessary", "Tessary").setValue("Options/ShowOptions", "yes");
+        Settings()->setValue("Options/ShowOptions", "yes");
         Window w;
         QVERIFY(!w.form.OptionsShown);
         QVERIFY(w.form.cmdHideOptions->isHidden());
