@@ -1,32 +1,20 @@
 #include "game/Platform.h"
 
+#include "services/KeyCodes.h"
+#include "services/Numbers.h"
+#include "services/SoundEffects.h"
+#include "services/modGetSet.h"
+
 #include <QFont>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QSettings>
 #include <QTime>
 
 #include <random>
 
 // The lower layers land one by one; until a header is present the game keeps
 // a plain local stand-in so the window builds and runs on its own.
-#if __has_include("services/SoundEffects.h")
-#include "services/SoundEffects.h"
-#define TESSARY_HAVE_SOUND 1
-#endif
-#if __has_include("services/modGetSet.h")
-#include "services/modGetSet.h"
-#define TESSARY_HAVE_GETSET 1
-#endif
-#if __has_include("services/KeyCodes.h")
-#include "services/KeyCodes.h"
-#define TESSARY_HAVE_KEYCODES 1
-#endif
-#if __has_include("services/Numbers.h")
-#include "services/Numbers.h"
-#define TESSARY_HAVE_NUMBERS 1
-#endif
 #if __has_include("resources/Catalogue.h")
 #include "resources/Catalogue.h"
 #define TESSARY_HAVE_CATALOGUE 1
@@ -46,50 +34,15 @@
 namespace Platform {
 
 void PlaySound(int id) {
-#ifdef TESSARY_HAVE_SOUND
     PlaySoundEffect(id);
-#else
-    (void)id;
-#endif
 }
-
-#ifndef TESSARY_HAVE_GETSET
-namespace {
-QString SettingsKey(const QString& keyPath) {
-    if (keyPath.startsWith(QLatin1String("ScreenPos/")) ||
-        keyPath.startsWith(QLatin1String("Data/")))
-        return keyPath;
-    return QStringLiteral("Options/") + keyPath;
-}
-} // namespace
-#endif
 
 QString GetSet(const QString& keyPath, const QString& defaultValue, const QString& flag) {
-#ifdef TESSARY_HAVE_GETSET
     return ::GetSet(keyPath, defaultValue, flag);
-#else
-    QSettings settings(QStringLiteral("Tessary"), QStringLiteral("Tessary"));
-    const QString key = SettingsKey(keyPath);
-    QString value;
-    if (settings.contains(key)) {
-        value = settings.value(key).toString();
-    } else {
-        value = defaultValue;
-        if (flag.compare(QLatin1String("KeepCaps"), Qt::CaseInsensitive) != 0)
-            settings.setValue(key, defaultValue);
-    }
-    if (flag.compare(QLatin1String("KeepCaps"), Qt::CaseInsensitive) != 0) value = value.toLower();
-    return value;
-#endif
 }
 
 void SaveSet(const QString& keyPath, const QString& value) {
-#ifdef TESSARY_HAVE_GETSET
     ::SaveSet(keyPath, value);
-#else
-    QSettings settings(QStringLiteral("Tessary"), QStringLiteral("Tessary"));
-    settings.setValue(SettingsKey(keyPath), value);
-#endif
 }
 
 QPixmap Picture(int id) {
@@ -200,59 +153,11 @@ std::string BankPuzzle(int difficulty) {
 }
 
 int KeyCodeOf(const QKeyEvent& event) {
-#ifdef TESSARY_HAVE_KEYCODES
     return ::KeyCodeOf(event);
-#else
-    const int key = event.key();
-    if (event.modifiers() & Qt::KeypadModifier && key >= Qt::Key_0 && key <= Qt::Key_9)
-        return 96 + (key - Qt::Key_0);
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_F9:
-        return 120;
-    default:
-        break;
-    }
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) return 48 + (key - Qt::Key_0);
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) return 65 + (key - Qt::Key_A);
-    return 0;
-#endif
 }
 
 double TextValue(const QString& text) {
-#ifdef TESSARY_HAVE_NUMBERS
     return ::TextValue(text);
-#else
-    QString digits;
-    int i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    if (i < text.size() && (text.at(i) == '-' || text.at(i) == '+')) digits += text.at(i++);
-    for (; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        if (ch.isDigit() || ch == '.')
-            digits += ch;
-        else if (!ch.isSpace())
-            break;
-    }
-    bool ok = false;
-    const double value = digits.toDouble(&ok);
-    return ok ? value : 0.0;
-#endif
 }
 
 QWidget* MakeSkinnedButton(QWidget* parent, const QString& name, std::function<void()> onClick) {

@@ -5,6 +5,7 @@
 #include "game/ClickLabel.h"
 #include "game/Look.h"
 #include "game/Platform.h"
+#include "services/Numbers.h"
 #include "services/Twips.h"
 
 #include <QAction>
@@ -442,6 +443,8 @@ void frmTessary::CreateBoard() {
         lblViewPos[l]->lower();
     for (int i = 0; i < 81; ++i)
         txtCell[i]->stackUnder(picRing[0]);
+    for (int i = 1; i < 81; ++i)
+        setTabOrder(txtCell[i - 1], txtCell[i]); // Tab walks the cells
     for (CellBox* cell : txtCell) {
         cell->keysBlocked = [this] { return IsShown(picFrame[3]); };
         connect(cell, &CellBox::keyDown, this,
@@ -508,7 +511,7 @@ void frmTessary::Form_Load() {
     SongIndex = -1;
     const double page =
         Platform::TextValue(Platform::GetSet(QStringLiteral("LastHelpPage"), QStringLiteral("0")));
-    const long long rounded = static_cast<long long>(std::nearbyint(page));
+    const long long rounded = RoundHalfEven(page);
     HelpPage = rounded < 0 || rounded > MaxHelpPage ? 0 : static_cast<int>(rounded);
     // 11.
     PlaceWindow();

@@ -3,11 +3,9 @@
 #include "game/Platform.h"
 #include "game/frmTessary.h"
 #include "services/MessageBox.h"
+#include "services/SingleInstance.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLockFile>
-#include <QStandardPaths>
 
 #include <memory>
 
@@ -17,19 +15,6 @@
 // The one program-wide dialogs object; its end writes the dialogs' INI file.
 std::unique_ptr<clsDIALOGS> CommonDialogs;
 #endif
-
-namespace {
-// One instance per user: a lock file in the runtime folder, released by the
-// system if the holder dies.
-std::unique_ptr<QLockFile> TakeInstanceLock() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QDir::tempPath();
-    auto lock = std::make_unique<QLockFile>(folder + QStringLiteral("/tessary.lock"));
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) return nullptr;
-    return lock;
-}
-} // namespace
 
 QString CommandLinePath(const QStringList& arguments) {
     QString path = arguments.join(QLatin1Char(' '));
@@ -42,8 +27,7 @@ int Main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tessary"));
     QApplication::setOrganizationName(QStringLiteral("Tessary"));
 
-    const std::unique_ptr<QLockFile> instance = TakeInstanceLock();
-    if (!instance) {
+    if (AnotherInstanceRunning()) {
         MsgBox(QStringLiteral("Tessary Sudoku is already running."), MsgBoxStyle::OkOnly,
                QStringLiteral("Tessary Sudoku"));
         return 0;

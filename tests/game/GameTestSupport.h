@@ -9,6 +9,9 @@
 #include "game/frmMessage.h"
 #include "game/frmTessary.h"
 #include "game/modTessary.h"
+#include "services/modGetSet.h"
+
+#include <QFile>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -29,9 +32,12 @@ inline const char* const Bank =
 
 // Clears the game's settings between test cases of one program.
 inline void ClearSettings() {
-    QSettings settings(QStringLiteral("Tessary"), QStringLiteral("Tessary"));
-    settings.clear();
-    settings.sync();
+    QFile::remove(SettingsFilePath());
+}
+
+// The settings file as the game keeps it, to read back or prepare values.
+inline std::unique_ptr<QSettings> Settings() {
+    return std::make_unique<QSettings>(SettingsFilePath(), QSettings::IniFormat);
 }
 
 struct Window {
@@ -43,6 +49,8 @@ struct Window {
         form.SoundPlayer = [this](int id) { sounds.push_back(id); };
         form.BankSource = [](int) { return std::string(Bank); };
         form.Form_Load();
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form)) qWarning("game window not active");
         sounds.clear();
     }
     int soundCount(int id) const { return int(std::count(sounds.begin(), sounds.end(), id)); }

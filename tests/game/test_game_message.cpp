@@ -101,9 +101,9 @@ class MessageTest : public QObject {
     }
 
     void nameEntryTakesLettersAndKeepsCase() {
-        QSettings settings("Tessary", "Tessary");
-        settings.setValue("Data/LastSavedName", "McGregor");
-        settings.sync();
+        auto settings = Settings();
+        settings->setValue("Data/LastSavedName", "McGregor");
+        settings->sync();
         int caret = -1;
         QString before;
         const QString got = ask(frmMessage::NamePrompt, "", [&](frmMessage* b) {
@@ -126,9 +126,9 @@ class MessageTest : public QObject {
             ClickLabelOf(b->lblOkay);
         });
         QCOMPARE(longName, QString("abcdefghijklmnopqrst"));
-        QSettings settings("Tessary", "Tessary");
-        settings.setValue("Data/LastSavedName", "Ann");
-        settings.sync();
+        auto settings = Settings();
+        settings->setValue("Data/LastSavedName", "Ann");
+        settings->sync();
         const QString empty = ask(frmMessage::NamePrompt, "", [](frmMessage* b) {
             b->txtName->clear();
             QTest::keyClick(b->txtName, Qt::Key_Enter);
