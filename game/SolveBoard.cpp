@@ -77,9 +77,10 @@ void frmTessary::SolveBoard(bool acceptEntered) {
         PuzzleChanged = false;
         PuzzleString = SolveRules::AcceptedBoardString(texts, grid);
     } else {
-        // Digits the solver leaves after a failed search are guesses, not a
-        // solution: a board without one is left as it is and the game goes on.
-        if (!PuzzleSolvable || !SolveRules::FillsEveryEmptyCell(texts, grid))
+        // Digits the solver leaves after a failed search are guesses, and a
+        // board whose digits already repeat comes back "solved" with the
+        // repeat: neither is a solution, so the board stays and the game goes on.
+        if (!PuzzleSolvable || !SolveRules::CompletesBoard(texts, grid))
             return refuse(SolveRules::NoSolveMessage);
         for (int i = 0; i < 81; ++i) {
             if (!texts[i].isEmpty()) continue;

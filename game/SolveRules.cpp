@@ -86,12 +86,15 @@ QString AcceptedBoardString(const CellTexts& texts, const std::vector<uint8_t>& 
     return board;
 }
 
-bool FillsEveryEmptyCell(const CellTexts& texts, const std::vector<uint8_t>& solved) {
+bool CompletesBoard(const CellTexts& texts, const std::vector<uint8_t>& solved) {
+    CellTexts completed = texts;
     for (int cell = 0; cell < 81; ++cell) {
+        if (!texts[cell].isEmpty()) continue;
         const int digit = cell < int(solved.size()) ? solved[cell] : 0;
-        if (texts[cell].isEmpty() && (digit < 1 || digit > 9)) return false;
+        if (digit < 1 || digit > 9) return false;
+        completed[cell] = QString::number(digit);
     }
-    return true;
+    return !FindDuplicate(completed);
 }
 
 } // namespace SolveRules

@@ -50,7 +50,8 @@ bool IsClueText(const QString& text);
 // where the solver left the cell unsolved).
 QString AcceptedBoardString(const CellTexts& texts, const std::vector<uint8_t>& solved);
 
-// True when the solver's grid fills every cell that has no text.
-bool FillsEveryEmptyCell(const CellTexts& texts, const std::vector<uint8_t>& solved);
+// True when the solver's grid fills every cell that has no text and the board
+// so completed repeats no digit: only then is it a solution to show.
+bool CompletesBoard(const CellTexts& texts, const std::vector<uint8_t>& solved);
 
 } // namespace SolveRules

@@ -158,12 +158,24 @@ class RulesTest : public QObject {
         QCOMPARE(board.at(80), QChar('E'));
         QCOMPARE(board.at(1), QChar('3'));
         QCOMPARE(board.at(7), QChar(' '));
-        QVERIFY(!FillsEveryEmptyCell(texts, solved));
-        solved[7] = 4;
-        QVERIFY(FillsEveryEmptyCell(texts, solved));
-        texts[7] = "2"; // a text needs no solver digit
-        solved[7] = 0;
-        QVERIFY(FillsEveryEmptyCell(texts, solved));
+    }
+
+    void completesBoard() {
+        const char* full = "534678912672195348198342567859761423426853791"
+                           "713924856961537284287419635345286179";
+        CellTexts texts = Texts(full);
+        std::vector<uint8_t> solved(81, 0);
+        for (int cell : {0, 40, 80}) {
+            solved[cell] = uint8_t(texts[cell].toInt());
+            texts[cell].clear();
+        }
+        QVERIFY(CompletesBoard(texts, solved));
+        solved[40] = 0; // left unsolved
+        QVERIFY(!CompletesBoard(texts, solved));
+        solved[40] = 5;
+        QVERIFY(CompletesBoard(texts, solved));
+        solved[80] = 5; // a 5 twice in the last row
+        QVERIFY(!CompletesBoard(texts, solved));
     }
 
     void fillableCells() {
