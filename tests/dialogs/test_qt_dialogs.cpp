@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 
 #include <functional>
 
@@ -272,6 +273,16 @@ class QtDialogsTest : public QObject {
 
         WhenShown<QPageSetupDialog>([](QPageSetupDialog* dialog) { dialog->reject(); });
         QVERIFY(!d.blnPageSetup());
+        QCOMPARE(d.lngDialogError(), 0);
+    }
+
+    void printDialog() {
+        clsDIALOGS d;
+        d.blnUsePersistence(false);
+        WhenShown<QPrintDialog>([](QPrintDialog* dialog) { Accept(dialog); });
+        QVERIFY(d.blnPrintDialog());
+        WhenShown<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
+        QVERIFY(!d.blnPrintDialog());
         QCOMPARE(d.lngDialogError(), 0);
     }
 
