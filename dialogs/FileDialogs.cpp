@@ -62,6 +62,9 @@ QString clsDIALOGS::runOpenDialog(FileDialogKind kind) {
             request.multiSelect = allowMultipleFileSelect_;
             request.fileMustExist = kind == FileDialogKind::Open;
             answer = host_->runFileDialog(request);
+            // A single-selection dialog hands back one path at most.
+            if (!allowMultipleFileSelect_ && answer.paths.size() > 1)
+                answer.paths = answer.paths.mid(0, 1);
             failure = answer.accepted ? AcceptedFailureCode(answer, qsizetype{n} + 2)
                                       : answer.failureCode;
             if (answer.accepted && failure == 0) buffer = FileBufferOf(answer.paths);
@@ -116,6 +119,7 @@ QString clsDIALOGS::strGetSaveFileName(const QString&) {
             request.startFolder = StartFolder(lastSaveFolder_);
             request.createPrompt = createPrompt_;
             answer = host_->runFileDialog(request);
+            if (answer.paths.size() > 1) answer.paths = answer.paths.mid(0, 1);
             failure = answer.accepted ? AcceptedFailureCode(answer, maxFileNameBuffer_)
                                       : answer.failureCode;
         },
@@ -126,7 +130,7 @@ QString clsDIALOGS::strGetSaveFileName(const QString&) {
         },
         [&] {
             if (!answer.accepted || failure != 0) return;
-            result = StripAtNull(FileBufferOf({answer.paths.first()}));
+            result = StripAtNull(FileBufferOf(answer.paths));
             lastSaveFolder_ = FolderOfPath(result);
             lastSaveFile_ = result;
             lastSaveFilter_ = answer.filterIndex;

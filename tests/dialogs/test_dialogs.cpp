@@ -241,6 +241,11 @@ class DialogsTest : public QObject {
         QCOMPARE(d->strInitialDir(), QString("/d/games/"));
         QCOMPARE(d->strLastSaveFolder(), ProgramFolder());
         QCOMPARE(d->fstrReturnSingleFileName(0), QString());
+
+        // Single selection takes one path, even from a dialog that offers more.
+        host->choose({"/e/x.tsy", "/e/y.tsy"});
+        QCOMPARE(d->strGetOpenFileName(""), QString("/e/x.tsy"));
+        QCOMPARE(d->lngNumFilesSelected(), 0);
         d->blnUsePersistence(false);
     }
 
