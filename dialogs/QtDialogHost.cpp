@@ -2,12 +2,14 @@
 
 #include "dialogs/DialogText.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -22,30 +24,77 @@ bool CanShowDialogs() {
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
-// A file dialog that, when asked to, lets the user confirm that a file which
-// does not exist yet is to be created.
+// Qt's file dialog with two abilities of the classic one: confirming that a
+// file which does not exist yet is to be created (save), and choosing several
+// files that need not exist (new file with multiple selection), which Qt's
+// "any file" mode alone limits to one name.
 class FileDialog : public QFileDialog {
   public:
-    FileDialog(QWidget* owner, const QString& title, bool createPrompt)
-        : QFileDialog(owner, title), createPrompt_(createPrompt) {}
+    FileDialog(QWidget* owner, const QString& title, bool createPrompt, bool severalNewFiles)
+        : QFileDialog(owner, title), createPrompt_(createPrompt),
+          severalNewFiles_(severalNewFiles) {}
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        // The "any file" mode makes the views single-selection; widen them
+        // once the dialog's widgets stand.
+        if (severalNewFiles_)
+            for (auto* view : findChildren<QAbstractItemView*>())
+                if (view->objectName() == QStringLiteral("listView") ||
+                    view->objectName() == QStringLiteral("treeView"))
+                    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        QFileDialog::showEvent(event);
+    }
 
     void accept() override {
-        if (createPrompt_ && acceptMode() == AcceptSave) {
-            const QStringList files = selectedFiles();
-            if (!files.isEmpty() && !QFileInfo(files.first()).isDir() &&
-                !QFileInfo::exists(files.first())) {
-                const auto answer = QMessageBox::question(
-                    this, windowTitle(),
-                    QDir::toNativeSeparators(files.first()) +
-                        QStringLiteral("\nThis file does not exist.\nDo you want to create it?"));
-                if (answer != QMessageBox::Yes) return;
+        const QStringList files = selectedFiles();
+        if (createPrompt_ && acceptMode() == AcceptSave && !files.isEmpty() &&
+            !QFileInfo(files.first()).isDir() && !QFileInfo::exists(files.first())) {
+            const auto answer = QMessageBox::question(
+                this, windowTitle(),
+                QDir::toNativeSeparators(files.first()) +
+                    QStringLiteral("\nThis file does not exist.\nDo you want to create it?"));
+            if (answer != QMessageBox::Yes) return;
+        }
+        // Several names: take them as typed or picked (Qt's own check would
+        // keep only the first, and its selection only the existing files).
+        if (severalNewFiles_) {
+            const QStringList names = QuotedNames();
+            QStringList paths;
+            for (const QString& name : names)
+                paths.append(QDir::cleanPath(directory().absoluteFilePath(name)));
+            if (paths.size() > 1 &&
+                std::none_of(paths.begin(), paths.end(),
+                             [](const QString& path) { return QFileInfo(path).isDir(); })) {
+                chosen_ = paths;
+                QDialog::accept();
+                return;
             }
         }
         QFileDialog::accept();
     }
 
+  public:
+    // The files chosen: Qt's selection, or the several new names.
+    QStringList ChosenFiles() const { return chosen_.isEmpty() ? selectedFiles() : chosen_; }
+
+  private:
+    // The names of the file name field when it holds several: "a" "b" ...
+    QStringList QuotedNames() const {
+        const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!edit || !edit->text().contains(QChar('"'))) return {};
+        QStringList names;
+        const QStringList tokens = edit->text().split(QChar('"'));
+        for (qsizetype i = 1; i < tokens.size(); i += 2)
+            if (!tokens.at(i).isEmpty()) names.append(tokens.at(i));
+        return names;
+    }
+
+    QStringList chosen_;
+
   private:
     bool createPrompt_;
+    bool severalNewFiles_;
 };
 
 // The 1-based entry of `filters` that the dialog shows as selected.
@@ -84,7 +133,8 @@ FileDialogAnswer QtDialogHost::runFileDialog(const FileDialogRequest& request) {
         return answer;
     }
 
-    FileDialog dialog(request.owner, request.title, request.createPrompt);
+    const bool severalNewFiles = request.kind == FileDialogKind::NewFile && request.multiSelect;
+    FileDialog dialog(request.owner, request.title, request.createPrompt, severalNewFiles);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The caller asks before an existing file is replaced.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -97,7 +147,6 @@ FileDialogAnswer QtDialogHost::runFileDialog(const FileDialogRequest& request) {
         dialog.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles
                                                : QFileDialog::ExistingFile);
     } else {
-        // Qt offers no "several files, existing or not": a new file is one name.
         dialog.setFileMode(QFileDialog::AnyFile);
     }
 
@@ -112,7 +161,7 @@ FileDialogAnswer QtDialogHost::runFileDialog(const FileDialogRequest& request) {
 
     if (dialog.exec() != QDialog::Accepted) return answer;
     answer.accepted = true;
-    answer.paths = dialog.selectedFiles();
+    answer.paths = dialog.ChosenFiles();
     if (!filters.isEmpty()) answer.filterIndex = SelectedFilterIndex(dialog, filters);
     return answer;
 }

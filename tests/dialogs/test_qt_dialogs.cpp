@@ -9,8 +9,10 @@
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -43,6 +45,12 @@ void Accept(QDialog* dialog) {
 void Type(QFileDialog* dialog, const QString& text) {
     auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
     QVERIFY(edit);
+    // Typing happens with the field focused; without focus the dialog lets
+    // its list selection overwrite the field.
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
     edit->setText(text);
 }
 
@@ -211,6 +219,40 @@ class QtDialogsTest : public QObject {
         });
         QCOMPARE(d.strGetNewFileName(""), games.filePath("fresh.tsy"));
         QCOMPARE(title, QString("Select File To Open"));
+    }
+
+    // Several new files: existing ones and names that do not exist yet.
+    void newFileDialogTakesSeveralNames() {
+        QAbstractItemView::SelectionMode viewMode = QAbstractItemView::NoSelection;
+        clsDIALOGS d;
+        d.blnUsePersistence(false);
+        d.blnAllowMultipleFileSelect(true);
+        d.strInitialDir(games.path());
+        WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+            Type(dialog, "\"a.tsy\" \"later.tsy\"");
+            Accept(dialog);
+        });
+        QCOMPARE(d.strGetNewFileName(""), QString("a.tsy") + Nul + "later.tsy" + Nul + Nul);
+        QCOMPARE(d.lngNumFilesSelected(), 2);
+        QCOMPARE(d.fstrReturnSingleFileName(1), games.filePath("later.tsy"));
+
+        // Picked in the list, as a user does with Ctrl and the mouse.
+        WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+            auto* view = dialog->findChild<QListView*>("listView");
+            auto* model = view ? qobject_cast<QFileSystemModel*>(view->model()) : nullptr;
+            if (!model) return;
+            viewMode = view->selectionMode();
+            QTRY_VERIFY(model->index(games.filePath("c.tsy")).isValid());
+            for (const char* name : {"a.tsy", "c.tsy"})
+                view->selectionModel()->select(model->index(games.filePath(name)),
+                                               QItemSelectionModel::Select |
+                                                   QItemSelectionModel::Rows);
+            Accept(dialog);
+        });
+        QCOMPARE(d.strGetNewFileName(""), QString("a.tsy") + Nul + "c.tsy" + Nul + Nul);
+        QCOMPARE(viewMode, QAbstractItemView::ExtendedSelection);
+        QCOMPARE(d.fstrReturnSingleFileName(0), games.filePath("a.tsy"));
+        QCOMPARE(d.fstrReturnSingleFileName(1), games.filePath("c.tsy"));
     }
 
     void colorDialog() {
