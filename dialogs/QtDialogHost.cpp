@@ -34,6 +34,9 @@ class FileDialog : public QFileDialog {
         : QFileDialog(owner, title), createPrompt_(createPrompt),
           severalNewFiles_(severalNewFiles) {}
 
+    // The files chosen: Qt's selection, or the several new names.
+    QStringList ChosenFiles() const { return chosen_.isEmpty() ? selectedFiles() : chosen_; }
+
   protected:
     void showEvent(QShowEvent* event) override {
         // The "any file" mode makes the views single-selection; widen them
@@ -74,10 +77,6 @@ class FileDialog : public QFileDialog {
         QFileDialog::accept();
     }
 
-  public:
-    // The files chosen: Qt's selection, or the several new names.
-    QStringList ChosenFiles() const { return chosen_.isEmpty() ? selectedFiles() : chosen_; }
-
   private:
     // The names of the file name field when it holds several: "a" "b" ...
     QStringList QuotedNames() const {
@@ -90,11 +89,9 @@ class FileDialog : public QFileDialog {
         return names;
     }
 
-    QStringList chosen_;
-
-  private:
     bool createPrompt_;
     bool severalNewFiles_;
+    QStringList chosen_;
 };
 
 // The 1-based entry of `filters` that the dialog shows as selected.
