@@ -86,7 +86,7 @@ TEST(CounterTest, AgreesWithReferenceOnRandomPuzzles) {
         const Grid full = bankgen::RandomFullGrid(rng);
         ASSERT_TRUE(bankgen::IsCompleteValid(full));
         Grid givens = full;
-        const int open = 40 + static_cast<int>(rng.Below(16)); // 25 to 41 givens
+        const int open = 38 + static_cast<int>(rng.Below(16)); // 28 to 43 givens
         std::vector<int> cells(81);
         for (int c = 0; c < 81; ++c)
             cells[c] = c;

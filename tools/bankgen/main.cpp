@@ -7,10 +7,9 @@
 
 #include "tools/bankgen/Generator.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -22,6 +21,17 @@ int Usage() {
     std::fprintf(stderr, "usage: bankgen --out DIR [--seed N] [--threads N] [--bank "
                          "easy|intermediate|advanced|genius]...\n");
     return 2;
+}
+
+// A whole number of decimal digits only; false for anything else.
+bool ParseNumber(const std::string& text, std::uint64_t& value) {
+    if (text.empty() || text.size() > 19) return false;
+    value = 0;
+    for (char ch : text) {
+        if (ch < '0' || ch > '9') return false;
+        value = value * 10 + static_cast<std::uint64_t>(ch - '0');
+    }
+    return true;
 }
 
 int BankIndex(const std::string& name) {
@@ -47,9 +57,11 @@ int main(int argc, char** argv) {
         if (arg == "--out") {
             outDir = value;
         } else if (arg == "--seed") {
-            seed = std::strtoull(value.c_str(), nullptr, 10);
+            if (!ParseNumber(value, seed)) return Usage();
         } else if (arg == "--threads") {
-            threads = std::max(1, std::atoi(value.c_str()));
+            std::uint64_t n = 0;
+            if (!ParseNumber(value, n) || n < 1 || n > 256) return Usage();
+            threads = static_cast<int>(n);
         } else if (arg == "--bank") {
             const int b = BankIndex(value);
             if (b < 0) return Usage();
