@@ -2,6 +2,7 @@
 // number of puzzles per grade.
 
 #include "BankEnumeration.h"
+#include "engine/modSudoku.h"
 #include "tools/bankgen/Counter.h"
 #include "tools/bankgen/Generator.h"
 #include "tools/bankgen/Grader.h"
@@ -93,6 +94,22 @@ TEST_F(BankEntriesTest, EveryEntryIsAWellFormedSymmetricPuzzleWithItsOwnUniqueSo
             Grid found{};
             EXPECT_EQ(bankgen::CountSolutions(givens, 2, &found), 1) << where;
             EXPECT_EQ(found, solution) << where;
+        }
+    }
+}
+
+TEST_F(BankEntriesTest, TheGamesSolverFindsTheStoredSolution) {
+    // What the player is shown on "Solve" must be the digits the entry carries.
+    for (const auto& [name, entries] : entries_) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            Grid solution{}, givens{};
+            ASSERT_TRUE(Decode(entries[i], solution, givens));
+            std::vector<std::uint8_t> grid(givens.begin(), givens.end());
+            ASSERT_TRUE(LoadGrid(grid)) << name << " entry " << i;
+            ASSERT_TRUE(SolveGrid()) << name << " entry " << i;
+            GetGrid(grid);
+            EXPECT_EQ(grid, std::vector<std::uint8_t>(solution.begin(), solution.end()))
+                << name << " entry " << i;
         }
     }
 }
