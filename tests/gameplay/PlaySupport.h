@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
@@ -29,8 +30,9 @@ inline const char* const Solution = "5346789126721953481983425678597614234268537
 struct Play {
     GameTest::Window w;
     frmTessary& f = w.form;
-    std::vector<QString> messages; // every message box shown, as displayed
-    std::deque<Qt::Key> answers;   // keys for the next message boxes; Enter after
+    std::vector<QString> messages;     // every message box shown, as displayed
+    std::deque<Qt::Key> answers;       // keys for the next message boxes; Enter after
+    bool busyPointerAtMessage = false; // the hourglass was still up over a message
     QTimer watcher;
 
     Play() {
@@ -44,6 +46,7 @@ struct Play {
         if (!box || !box->isVisible() || box->property("answered").toBool()) return;
         box->setProperty("answered", true);
         messages.push_back(box->lblMessage->text());
+        busyPointerAtMessage = busyPointerAtMessage || QGuiApplication::overrideCursor();
         Qt::Key key = Qt::Key_Return;
         if (!answers.empty()) {
             key = answers.front();

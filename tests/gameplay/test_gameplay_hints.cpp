@@ -231,6 +231,7 @@ class HintsTest : public QObject {
         const size_t empty = p->openCells().size();
         p->hintMenu(Qt::Key_S);
         QCOMPARE(p->messages, std::vector<QString>{"Puzzle no good - no can solve!"});
+        QVERIFY(!p->busyPointerAtMessage);
         QCOMPARE(p->openCells().size(), empty);
         QVERIFY(blueCells().empty());
         QCOMPARE(p->f.GameStatus(), QString("pause"));

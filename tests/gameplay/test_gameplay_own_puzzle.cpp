@@ -211,6 +211,7 @@ class OwnPuzzleTest : public QObject {
         p->forget();
         finish();
         QCOMPARE(p->messages, std::vector<QString>{message});
+        QVERIFY(!p->busyPointerAtMessage);
         QVERIFY(p->f.InEntryMode());
         QCOMPARE(p->f.PuzzleString, QString());
         QVERIFY(!p->f.PuzzleAccepted);
