@@ -16,9 +16,10 @@ struct Hook {
     std::function<void()> release;
 };
 
+// Never destroyed: users that are themselves static may unhook at exit.
 std::vector<Hook>& releaseHooks() {
-    static std::vector<Hook> hooks;
-    return hooks;
+    static auto* hooks = new std::vector<Hook>;
+    return *hooks;
 }
 } // namespace
 

@@ -16,9 +16,10 @@ struct Work {
     std::function<void()> run;
 };
 
+// Never destroyed: the work runs from exit handlers and static destructors.
 std::vector<Work>& works() {
-    static std::vector<Work> list;
-    return list;
+    static auto* list = new std::vector<Work>;
+    return *list;
 }
 
 int signalPipe[2] = {-1, -1};
