@@ -2,6 +2,8 @@
 
 #include "services/AudioDevice.h"
 
+#include <QFile>
+
 #include <SDL_mixer.h>
 
 #include <cmath>
@@ -163,7 +165,7 @@ int MciInterpreter::open(const QStringList& words) {
     if (songs_.count(alias)) return AliasInUse;
     if (!AudioDeviceReady()) return NoDevice;
 
-    Mix_Music* music = Mix_LoadMUS(file.toLocal8Bit().constData());
+    Mix_Music* music = Mix_LoadMUS(QFile::encodeName(file).constData());
     if (!music) return NotPlayable;
     const double seconds = Mix_MusicDuration(music);
     if (seconds < 0) {
