@@ -28,7 +28,7 @@ bool AudioDeviceReady() {
         state = State::Failed;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         Mix_Init(MIX_INIT_MP3);
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
+        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
             Mix_Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;

@@ -46,19 +46,20 @@ class AudioDiskTest : public QObject {
     void effectIsHeard() {
         const qint64 start = outputSize();
         PlaySoundEffect(101);
-        QTest::qWait(600);
-        QVERIFY(heardSince(start));
+        QTRY_VERIFY_WITH_TIMEOUT(heardSince(start), 5000);
     }
 
     void musicIsHeardOnTheSameDevice() {
-        QTest::qWait(200); // the effect is long over
+        QTest::qWait(600); // the 0.4 s effect is over: silence again
+        const qint64 quiet = outputSize();
+        QTest::qWait(200);
+        QVERIFY(!heardSince(quiet));
         const qint64 start = outputSize();
         QCOMPARE(MciOpen(0, "MusicFile", FIXTURES "/song.mp3", "MPEGVideo"), QString("Success"));
         QCOMPARE(MciPlay("MusicFile", "", ""), QString("Success"));
-        QTest::qWait(600);
+        QTRY_VERIFY_WITH_TIMEOUT(heardSince(start), 5000);
         MciStop("MusicFile");
         MciClose("MusicFile");
-        QVERIFY(heardSince(start));
     }
 
     void silentAfterDeviceClosed() {
