@@ -2,6 +2,7 @@
 
 #include "services/AudioDevice.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <SDL_mixer.h>
@@ -66,6 +67,17 @@ QStringList SplitMciWords(const QString& command) {
 
 MciInterpreter::MciInterpreter() {
     hook_ = OnAudioDeviceClosing([this] { releaseAll(); });
+    endTimer_.setSingleShot(true);
+    endTimer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&endTimer_, &QTimer::timeout, [this] {
+        auto found = songs_.find(playing_);
+        if (found == songs_.end()) return;
+        Song& song = found->second;
+        const qint64 at = position(song, found->first);
+        // The decoder may lag the clock a little: look again when due.
+        if (song.state == State::Playing)
+            endTimer_.start(int(std::max<qint64>(10, song.toMs - at)));
+    });
 }
 
 MciInterpreter::~MciInterpreter() {
@@ -74,6 +86,7 @@ MciInterpreter::~MciInterpreter() {
 }
 
 void MciInterpreter::releaseAll() {
+    endTimer_.stop();
     if (!playing_.isEmpty()) Mix_HaltMusic();
     for (auto& [alias, song] : songs_)
         Mix_FreeMusic(song.music);
@@ -190,7 +203,10 @@ int MciInterpreter::play(Song& song, const QString& alias, const QStringList& wo
     }
     // Without a start, play on from where the song stands (the start after
     // it reached its end).
-    if (from < 0) from = song.state == State::Stopped ? song.stoppedAtMs : 0;
+    if (from < 0) {
+        const qint64 at = position(song, alias);
+        from = song.state == State::Ended ? 0 : at;
+    }
     if (to < 0) to = song.lengthMs;
     if (from > song.lengthMs || to > song.lengthMs || from > to) return OutOfRange;
 
@@ -207,6 +223,10 @@ int MciInterpreter::play(Song& song, const QString& alias, const QStringList& wo
     song.fromMs = from;
     song.toMs = to;
     song.clock.start();
+    // A range that ends before the song does is ended on time by asking for
+    // the position once its end is due.
+    endTimer_.stop();
+    if (to < song.lengthMs && QCoreApplication::instance()) endTimer_.start(int(to - from));
     return Ok;
 }
 
@@ -220,9 +240,10 @@ qint64 MciInterpreter::position(Song& song, const QString& alias) {
         at = song.toMs;
         Mix_HaltMusic();
     }
-    // The play range is over (or the stream was taken by another song).
+    // The play range is over (or the stream was taken by another song). A
+    // range that stopped short of the end leaves the song paused there.
     if (playing_ == alias) playing_.clear();
-    song.state = State::Ended;
+    song.state = at >= song.lengthMs ? State::Ended : State::Stopped;
     song.stoppedAtMs = at;
     return at;
 }
@@ -232,6 +253,7 @@ int MciInterpreter::stop(Song& song, const QString& alias) {
     if (playing_ == alias) {
         Mix_HaltMusic();
         playing_.clear();
+        endTimer_.stop();
     }
     song.stoppedAtMs = at;
     if (song.state == State::Playing) song.state = State::Stopped;
@@ -244,6 +266,7 @@ int MciInterpreter::close(const QString& alias) {
     if (playing_ == alias) {
         Mix_HaltMusic();
         playing_.clear();
+        endTimer_.stop();
     }
     Mix_FreeMusic(found->second.music);
     songs_.erase(found);

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QStringList>
+#include <QTimer>
 
 #include <map>
 
@@ -75,4 +76,5 @@ class MciInterpreter : public MciSender {
     std::map<QString, Song> songs_; // by alias in lower case
     QString playing_;               // alias whose song holds the music stream
     int hook_ = 0;
+    QTimer endTimer_; // ends a play range that stops short of the song's end
 };

@@ -67,6 +67,23 @@ class MusicPlaybackTest : public QObject {
         MciClose("MusicFile");
     }
 
+    // A range that ends before the song stops on time and play goes on
+    // from there; at the song's end a new play starts from the beginning.
+    void playRangeStopsAtItsEnd() {
+        QCOMPARE(MciOpen(0, "MusicFile", songPath, "MPEGVideo"), QString("Success"));
+        QCOMPARE(MciPlay("MusicFile", "0", "500"), QString("Success"));
+        QTest::qWait(900); // nobody asks for the position meanwhile
+        QCOMPARE(MciGetPosition("MusicFile"), 500);
+        QTest::qWait(200);
+        QCOMPARE(MciGetPosition("MusicFile"), 500);
+
+        MciInterpreter& mci = static_cast<MciInterpreter&>(CurrentMciSender());
+        QCOMPARE(send(mci, "play MusicFile to 900"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(MciGetPosition("MusicFile") > 600, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(MciGetPosition("MusicFile"), 900, 3000);
+        MciClose("MusicFile");
+    }
+
     // The command language: keywords in any case, trailing blanks, quoted
     // paths, aliases in any case, and errors as codes with texts.
     void interpreterGrammar() {
