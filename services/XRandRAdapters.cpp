@@ -2,7 +2,6 @@
 
 #include "services/ProgramEnd.h"
 
-#include <QGuiApplication>
 #include <QList>
 
 #include <algorithm>
@@ -62,34 +61,7 @@ bool sideways(Rotation rotation) {
     return rotation & (RR_Rotate_90 | RR_Rotate_270);
 }
 
-std::unique_ptr<DisplayAdapters>& systemAdapters() {
-    static std::unique_ptr<DisplayAdapters> adapters;
-    return adapters;
-}
-
-DisplayAdapters*& substitute() {
-    static DisplayAdapters* adapters = nullptr;
-    return adapters;
-}
 } // namespace
-
-DisplayAdapters& CurrentDisplayAdapters() {
-    if (substitute()) return *substitute();
-    if (!systemAdapters()) {
-        // Only an X11 session has XRandR to switch; elsewhere (Wayland, the
-        // offscreen platform) there is nothing to ask.
-        const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-        if (gui && QGuiApplication::platformName() != QLatin1String("xcb"))
-            systemAdapters() = std::make_unique<NoDisplayAdapters>();
-        else
-            systemAdapters() = std::make_unique<XRandRAdapters>();
-    }
-    return *systemAdapters();
-}
-
-void SetDisplayAdapters(DisplayAdapters* adapters) {
-    substitute() = adapters;
-}
 
 struct XRandRAdapters::Impl {
     Display* display = nullptr;
