@@ -109,11 +109,28 @@ class Page {
     QPainter p_;
 };
 
+// A context board beside the text, and below it one band of rows drawn large enough to read
+// the pencil marks.
+void Zoomed(Page& pg, const Diagram& full, int firstRow, int rows, double top) {
+    Diagram band = full;
+    band.firstRow = firstRow;
+    band.rows = rows;
+    pg.Board(QRectF(14, top, 364, 364.0 / 9 * rows), band);
+}
+
+Diagram Context(const Diagram& d) {
+    Diagram plain = d;
+    plain.marks.clear();
+    plain.crossedMark.clear();
+    return plain;
+}
+
 QImage HowTo() {
     Page pg("How to play", 0);
-    double y = pg.Text(14, 48, 364,
+    double y = pg.Text(14, 46, 364,
                        "Fill every empty square with a digit from 1 to 9 so that each row, each "
-                       "column and each 3 \u00D7 3 box holds every digit exactly once.");
+                       "column and each 3 \u00D7 3 box holds every digit exactly once.",
+                       12);
     Diagram d;
     d.cells = Grid({{0, 0, '5'},
                     {0, 4, '7'},
@@ -129,22 +146,23 @@ QImage HowTo() {
                     {7, 1, 'e'},
                     {8, 8, '4'}});
     d.shaded = {36, 37, 38, 39, 40, 41, 42, 43, 44};
-    pg.Board(QRectF(14, y + 8, 144, 144), d);
-    double y2 = y + 8;
-    y2 = pg.Bullets(170, y2, 208,
-                    {"Red digits are the puzzle's givens; they never change.",
-                     "Your own digits are black.", "Blue digits were filled in by the program.",
-                     "Small blue digits are pencil marks."});
-    y = std::max(y + 160, y2 + 6);
+    pg.Board(QRectF(14, y + 6, 126, 126), d);
+    double y2 = pg.Bullets(
+        152, y + 6, 226,
+        {"Red digits are the puzzle's givens; they never change.", "Your own digits are black.",
+         "Blue digits were filled in by the program.", "Small blue digits are pencil marks."},
+        11.5);
+    y = std::max(y + 138, y2 + 4);
     y = pg.Heading(14, y, "Start a game");
     y = pg.Text(14, y, 364,
-                "Click Create and pick Easy, Intermediate, Advanced or Genius. The puzzle comes "
-                "from a bank of 1200 of that level and is turned by a random number of quarter "
-                "turns. The clock starts at once.");
-    y = pg.Heading(14, y + 6, "Score");
+                "Click Create and pick Easy, Intermediate, Advanced or Genius. The puzzle is drawn "
+                "from 1200 of that level and turned at random; the clock starts at once.",
+                12);
+    y = pg.Heading(14, y + 4, "Score");
     pg.Text(14, y, 364,
-            "A game starts with 25000 (beginner), 50000 (intermediate), 100000 (advanced) or "
-            "200000 (genius) points, and the score falls steadily to 0 over the first hour.");
+            "You start with 25000 points (Easy), 50000, 100000 or 200000 (Genius); the score "
+            "falls steadily to 0 over the first hour on the clock.",
+            12);
     return pg.Take();
 }
 
@@ -153,43 +171,46 @@ QImage How2() {
     double y = pg.Heading(14, 46, "Enter my own puzzle");
     y = pg.Text(
         14, y, 364,
-        "Create \u2192 Enter My Own Puzzle clears the board; the side buttons become Finish "
-        "and Cancel. Type the puzzle's digits, then click Finish. It is accepted when it has "
-        "at least 17 digits, no digit twice in a row, column or box, and a solution. It then "
-        "plays as \"unknown\" with 25000 points.");
-    y = pg.Heading(14, y + 6, "Load, Save and Print");
-    y = pg.Text(
-        14, y, 364,
-        "Save keeps the game in a .tsy file: the board, score, level, clock and your pencil "
-        "marks. Load brings it back. Print prints the window on your printer.");
-    y = pg.Heading(14, y + 6, "Pause and high scores");
+        "Create \u2192 Enter My Own Puzzle clears the board, and the side buttons become "
+        "Finish and Cancel. Type the puzzle's digits, then click Finish. It is accepted when "
+        "it has at least 17 digits, no digit twice in a row, column or box, and a solution; "
+        "it then plays as \"unknown\" with 25000 points.",
+        12);
+    y = pg.Heading(14, y + 5, "Load, Save and Print");
     y = pg.Text(14, y, 364,
-                "Click \"pause\" under the clock to hide the board and stop the clock; click "
-                "\"resume\" or the cover to play on. Finish a puzzle yourself with a score above 0 "
-                "and you may enter your name; the best ten games are shown under Highs!.");
-    pg.painter().save();
-    Mascot(pg.painter(), QRectF(300, y - 4, 80, 80), Mood::Wink);
-    pg.painter().restore();
+                "Save keeps the game in a .tsy file: board, score, level, clock and pencil marks. "
+                "Load brings it back. Print prints the window on your printer.",
+                12);
+    y = pg.Heading(14, y + 5, "Pause and high scores");
+    y = pg.Text(
+        14, y, 280,
+        "Click \"pause\" under the clock to hide the board and stop the clock; click "
+        "\"resume\" or the cover to play on. Finish a puzzle yourself with a score above 0 to enter your "
+        "name; Highs! shows the ten best games.",
+        12);
+    Mascot(pg.painter(), QRectF(300, y - 84, 80, 80), Mood::Wink);
     return pg.Take();
 }
 
 QImage How3() {
     Page pg("Typing and the click ring", 2);
-    double y = pg.Heading(14, 46, "Typing");
+    double y = pg.Heading(14, 44, "Typing");
     y = pg.Text(14, y, 364,
-                "With \"click ring\" unticked, click an empty square and type its digit. The arrow "
-                "keys jump to the next empty square. A wrong digit is refused with \"Whoops!  That "
-                "not fit.\" and costs nothing. Esc leaves an empty square.");
-    y = pg.Heading(14, y + 6, "The click ring");
+                "With \"click ring\" unticked, click an empty square and type its digit; the arrow "
+                "keys jump to the next empty square. A wrong digit is refused (\"Whoops!  That not "
+                "fit.\") and costs nothing.",
+                11.5);
+    y = pg.Heading(14, y + 4, "The click ring");
     const double ringTop = y;
     y = pg.Text(
         14, y, 236,
         "With \"click ring\" ticked, a left click on an empty square opens a ring of digits "
         "around it, 1 to 9 clockwise from the top. Click a digit to place it, or the cross "
-        "to close the ring. A wrong pick adds 5 minutes to the clock.");
-    // A small ring around a cell, drawn to the real ring's offsets.
+        "to close the ring. A wrong pick adds 5 minutes to the clock.",
+        11.5);
+    // A ring around a cell, at the real ring's offsets.
     QPainter& p = pg.painter();
-    const QPointF cell(300, ringTop + 36);
+    const QPointF cell(304, ringTop + 32);
     p.setPen(QPen(QColor(170, 175, 200), 1));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(cell, QSizeF(41, 41)));
@@ -209,15 +230,15 @@ QImage How3() {
         p.setBrush(QColor(96, 176, 64));
         p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
         p.setPen(QColor(240, 255, 220));
-        p.setFont(Face("Japan", 12, true));
+        p.setFont(Face("Japan", 13, true));
         p.drawText(r, Qt::AlignCenter, k < 9 ? QString::number(k + 1) : QString("\u00D7"));
     }
-    y = std::max(y, ringTop + 130);
+    y = std::max(y, ringTop + 104);
     y = pg.Heading(14, y + 4, "Hints: the Solve button");
     pg.Bullets(14, y, 364,
-               {"Fill a Random Square: one empty square gets its digit; costs 5 minutes.",
+               {"Fill a Random Square: one empty square gets its digit; 5 minutes.",
                 "Clear Solved Squares: takes back the digits the program filled in.",
-                "Solve Puzzle: fills the whole board; the game ends with a score of 0."},
+                "Solve Puzzle: fills the board and ends the game with 0 points."},
                11.5);
     return pg.Take();
 }
@@ -243,9 +264,8 @@ QImage Solving() {
     d.circled = {2};
     pg.Board(QRectF(14, y + 8, 171, 171), d);
     double ty = pg.Text(198, y + 6, 180,
-                        "Where does 5 go in the top left box? Rows 2 and 3 already have a 5, "
-                        "and so does column 2. The 3 fills the last other square, so the 5 must "
-                        "go in the circled square.",
+                        "Where does 5 go in the top left box? The second and third rows already "
+                        "have a 5, and so does the second column. That leaves the circled square.",
                         11.5);
     y = std::max(y + 186, ty + 6);
     y = pg.Heading(14, y, "Only one digit left");
@@ -260,11 +280,11 @@ QImage Solving() {
 QImage Marks() {
     Page pg("Pencil marks", 4);
     double y =
-        pg.Text(14, 48, 364,
+        pg.Text(14, 46, 364,
                 "Small digits note what may still go in a square. Right-click an empty square "
-                "(or press Space in a square) to open the mark pad: click a digit, or type "
-                "1 to 9, to mark or unmark it. The cross, 0 or X closes the pad.",
-                12);
+                "(or press Space in a square) to open the mark pad: click a digit, or type 1 "
+                "to 9, to mark or unmark it. The cross, 0 or X closes the pad.",
+                11.5);
     Diagram d;
     d.cells = Grid({{0, 0, '1'},
                     {0, 1, '2'},
@@ -276,35 +296,29 @@ QImage Marks() {
                     {1, 5, '6'},
                     {2, 8, '9'},
                     {2, 0, '4'},
-                    {1, 6, '2'}});
+                    {1, 6, '2'},
+                    {4, 2, '8'},
+                    {6, 4, '9'},
+                    {7, 8, '3'},
+                    {5, 5, '1'}});
     d.marks = Candidates(d.cells);
-    for (int c = 27; c < 81; ++c)
-        d.marks[size_t(c)].clear();
-    pg.Board(QRectF(14, y + 8, 171, 171), d);
-    double ty = pg.Heading(198, y + 4, "auto-mark");
-    ty = pg.Text(198, ty, 180,
-                 "The \"auto-mark\" link (or Alt+M) writes every empty square's possible digits "
-                 "into its marks, as shown here. It costs 5 minutes.",
-                 11.5);
-    pg.Text(
-        198, ty + 6, 180,
-        "After each digit you place, squares that hold marks lose the digits that no longer fit.",
-        11.5);
-    y += 186;
+    Zoomed(pg, d, 0, 3, y + 6);
+    y += 6 + 364.0 / 3 + 6;
+    y = pg.Heading(14, y, "auto-mark");
     pg.Text(14, y, 364,
-            "Marks are kept when you save a game. Typing a digit hides a square's marks; they "
-            "come back when you delete it.",
-            12);
+            "The \"auto-mark\" link (or Alt+M) writes every empty square's possible digits into "
+            "its marks, as above, replacing your own, and costs 5 minutes. Marks do not change by "
+            "themselves as you play; they are saved with the game.",
+            11.5);
     return pg.Take();
 }
 
 QImage Eliminate() {
     Page pg("Eliminate", 5);
-    double y = pg.Text(14, 48, 364,
-                       "Every digit you place rules itself out of its row, its column and its box. "
-                       "Strike it from the marks there and look for squares left with one mark.",
-                       12);
-    Diagram d;
+    double y = pg.Text(14, 46, 364,
+                       "Every digit you place rules itself out of its row, its column and its box: "
+                       "strike it from the marks there, then look for a square left with one mark.",
+                       11.5);
     const QString before = Grid({{0, 0, '6'},
                                  {0, 8, '2'},
                                  {1, 3, '1'},
@@ -314,10 +328,14 @@ QImage Eliminate() {
                                  {5, 7, '5'},
                                  {6, 2, '9'},
                                  {7, 5, '2'},
-                                 {8, 0, '1'}});
+                                 {8, 0, '1'},
+                                 {3, 6, '9'},
+                                 {5, 2, '2'},
+                                 {4, 8, '6'}});
+    Diagram d;
     d.cells = before;
     d.marks = Candidates(before);
-    // Place a 4 in the middle square and strike the 4s it rules out.
+    // A 4 has just been placed; strike the 4s it rules out.
     const int placed = 4 * 9 + 1;
     d.cells[placed] = QChar('d');
     d.marks[size_t(placed)].clear();
@@ -329,25 +347,24 @@ QImage Eliminate() {
         d.shaded.push_back(c);
         if (d.marks[size_t(c)].contains('4')) d.crossedMark.push_back(c * 10 + 4);
     }
-    pg.Board(QRectF(14, y + 8, 225, 225), d);
-    pg.Text(250, y + 8, 128,
-            "A 4 was just placed in the circled square. Every 4 in the shaded row, column and box "
-            "is struck out.",
+    const double top = y + 6;
+    pg.Board(QRectF(14, top, 117, 117), Context(d));
+    pg.Text(142, top, 236,
+            "A 4 was just placed in the circled square. Every 4 in its row, its column and its box "
+            "(shaded) is struck out. The middle band is drawn large below.",
             11.5);
-    pg.Text(14, y + 244, 364,
-            "The game does this for you after every digit while the squares hold marks.", 11.5,
-            colour::Blue);
+    Zoomed(pg, d, 3, 3, top + 126);
     return pg.Take();
 }
 
 QImage Pairs() {
     Page pg("Pairs", 6);
     double y =
-        pg.Text(14, 48, 364,
+        pg.Text(14, 46, 364,
                 "When two squares of one row, column or box can only hold the same two "
-                "digits, those two digits belong to them. Strike both digits from every other "
-                "square of that row, column or box.",
-                12);
+                "digits, those digits belong to them: strike both from every other square of "
+                "that row, column or box.",
+                11.5);
     Diagram d;
     d.cells = Grid({{0, 0, '1'},
                     {0, 1, '2'},
@@ -359,28 +376,28 @@ QImage Pairs() {
                     {6, 5, '9'},
                     {7, 6, '9'}});
     d.marks = Candidates(d.cells);
-    for (int c = 9; c < 81; ++c)
-        d.marks[size_t(c)].clear();
     d.shaded = {5, 6};
     for (int c : {7, 8})
         for (QChar m : d.marks[size_t(c)])
             if (m == QChar('6') || m == QChar('7'))
                 d.crossedMark.push_back(c * 10 + (m.unicode() - '0'));
-    pg.Board(QRectF(14, y + 8, 225, 225), d);
-    pg.Text(250, y + 8, 128,
-            "The two shaded squares can only be 6 or 7. So the last two squares of the top row "
-            "cannot be 6 or 7: they keep 8 and 9.",
+    const double top = y + 6;
+    pg.Board(QRectF(14, top, 162, 162), Context(d));
+    pg.Text(188, top, 190,
+            "The 8s and 9s below leave the two shaded squares of the top row only 6 or 7. So the "
+            "last two squares cannot be 6 or 7: they keep 8 and 9.",
             11.5);
+    Zoomed(pg, d, 0, 1, top + 172);
     return pg.Take();
 }
 
 QImage Triples() {
     Page pg("Triples", 7);
     double y =
-        pg.Text(14, 48, 364,
+        pg.Text(14, 46, 364,
                 "Three squares of one row, column or box whose marks hold only the same three "
                 "digits between them own those digits, even when no square shows all three.",
-                12);
+                11.5);
     Diagram d;
     d.cells = Grid({{0, 0, '1'},
                     {0, 1, '2'},
@@ -398,18 +415,18 @@ QImage Triples() {
                     {6, 4, '4'},
                     {7, 5, '5'}});
     d.marks = Candidates(d.cells);
-    for (int c = 9; c < 81; ++c)
-        d.marks[size_t(c)].clear();
     d.shaded = {3, 4, 5};
     for (int c : {6, 7, 8})
         for (QChar m : d.marks[size_t(c)])
             if (m == QChar('4') || m == QChar('5') || m == QChar('6'))
                 d.crossedMark.push_back(c * 10 + (m.unicode() - '0'));
-    pg.Board(QRectF(14, y + 8, 225, 225), d);
-    pg.Text(250, y + 8, 128,
-            "The shaded squares hold 4 5, 5 6 and 4 6: three squares, three digits. The rest of "
-            "the row loses its 4s, 5s and 6s.",
+    const double top = y + 6;
+    pg.Board(QRectF(14, top, 162, 162), Context(d));
+    pg.Text(188, top, 190,
+            "The shaded squares can hold 4 or 5, 5 or 6, and 4 or 6: three squares, three digits. "
+            "The rest of the row loses its 4s, 5s and 6s.",
             11.5);
+    Zoomed(pg, d, 0, 1, top + 172);
     return pg.Take();
 }
 

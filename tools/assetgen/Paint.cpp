@@ -223,38 +223,54 @@ void DrawDiagram(QPainter& p, const QRectF& box, const Diagram& d) {
     p.save();
     Antialias(p);
     const double cell = box.width() / 9.0;
-    const QFont digit = Face("Japan", cell * 0.68, true);
-    const QFont mark = Face("Courier New", cell * 0.30, true);
+    const QFont digit = Face("Japan", cell * 0.72, true);
+    const QFont mark = Face("Courier New", cell * 0.31, true);
+    const int last = d.firstRow + d.rows;
+    auto place = [&](int c) {
+        return QRectF(box.left() + (c % 9) * cell, box.top() + (c / 9 - d.firstRow) * cell, cell,
+                      cell);
+    };
+    auto inBand = [&](int c) { return c / 9 >= d.firstRow && c / 9 < last; };
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    p.drawRect(box);
+    p.drawRect(QRectF(box.left(), box.top(), 9 * cell, d.rows * cell));
     for (int c : d.shaded) {
+        if (!inBand(c)) continue;
         p.setBrush(QColor(255, 240, 170));
-        p.drawRect(QRectF(box.left() + (c % 9) * cell, box.top() + (c / 9) * cell, cell, cell));
+        p.drawRect(place(c));
     }
     for (int i = 0; i <= 9; ++i) {
-        const double w = (i % 3 == 0) ? 1.6 : 0.6;
-        p.setPen(QPen(i % 3 == 0 ? QColor(50, 60, 110) : QColor(170, 175, 200), w));
+        const bool thick = i % 3 == 0;
+        p.setPen(QPen(thick ? QColor(50, 60, 110) : QColor(170, 175, 200), thick ? 1.6 : 0.6));
         p.drawLine(QPointF(box.left() + i * cell, box.top()),
-                   QPointF(box.left() + i * cell, box.bottom()));
-        p.drawLine(QPointF(box.left(), box.top() + i * cell),
-                   QPointF(box.right(), box.top() + i * cell));
+                   QPointF(box.left() + i * cell, box.top() + d.rows * cell));
+    }
+    for (int r = d.firstRow; r <= last; ++r) {
+        const bool thick = r % 3 == 0 || r == d.firstRow || r == last;
+        const double y = box.top() + (r - d.firstRow) * cell;
+        p.setPen(QPen(thick ? QColor(50, 60, 110) : QColor(170, 175, 200), thick ? 1.6 : 0.6));
+        p.drawLine(QPointF(box.left(), y), QPointF(box.left() + 9 * cell, y));
     }
     for (int c = 0; c < 81 && c < d.cells.size(); ++c) {
-        const QRectF r(box.left() + (c % 9) * cell, box.top() + (c / 9) * cell, cell, cell);
+        if (!inBand(c)) continue;
+        const QRectF r = place(c);
         const QChar ch = d.cells[c];
-        if (ch.isDigit() && ch != QChar('0')) {
+        QColor ink;
+        int value = 0;
+        if (ch >= QChar('1') && ch <= QChar('9')) { // a given
+            ink = colour::Given;
+            value = ch.unicode() - '0';
+        } else if (ch >= QChar('a') && ch <= QChar('i')) { // a digit the player placed
+            ink = QColor(0, 0, 0);
+            value = ch.unicode() - 'a' + 1;
+        } else if (ch >= QChar('A') && ch <= QChar('I')) { // a digit the program filled
+            ink = colour::Blue;
+            value = ch.unicode() - 'A' + 1;
+        }
+        if (value) {
             p.setFont(digit);
-            p.setPen(colour::Given);
-            p.drawText(r, Qt::AlignCenter, QString(ch));
-        } else if (ch.isLower()) { // a letter a..i stands for a digit the player placed
-            p.setFont(digit);
-            p.setPen(colour::Ink);
-            p.drawText(r, Qt::AlignCenter, QString(QChar('1' + (ch.unicode() - 'a'))));
-        } else if (ch >= QChar('A') && ch <= QChar('I')) { // upper case: a digit the program filled
-            p.setFont(digit);
-            p.setPen(colour::Blue);
-            p.drawText(r, Qt::AlignCenter, QString(QChar('1' + (ch.unicode() - 'A'))));
+            p.setPen(ink);
+            p.drawText(r, Qt::AlignCenter, QString::number(value));
         }
         if (size_t(c) < d.marks.size() && !d.marks[size_t(c)].isEmpty()) {
             p.setFont(mark);
@@ -267,17 +283,17 @@ void DrawDiagram(QPainter& p, const QRectF& box, const Diagram& d) {
                 p.drawText(mr, Qt::AlignCenter, QString(m));
                 if (std::find(d.crossedMark.begin(), d.crossedMark.end(), c * 10 + v + 1) !=
                     d.crossedMark.end()) {
-                    p.setPen(QPen(colour::Given, 1.4));
-                    p.drawLine(mr.topLeft() + QPointF(1, 1), mr.bottomRight() - QPointF(1, 1));
+                    p.setPen(QPen(colour::Given, std::max(1.2, cell / 26)));
+                    p.drawLine(mr.bottomLeft() + QPointF(1, -1), mr.topRight() + QPointF(-1, 1));
                 }
             }
         }
     }
     for (int c : d.circled) {
-        const QRectF r(box.left() + (c % 9) * cell, box.top() + (c / 9) * cell, cell, cell);
-        p.setPen(QPen(colour::Green, 1.8));
+        if (!inBand(c)) continue;
+        p.setPen(QPen(colour::Green, std::max(1.6, cell / 20)));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(r.adjusted(1.5, 1.5, -1.5, -1.5));
+        p.drawEllipse(place(c).adjusted(1.5, 1.5, -1.5, -1.5));
     }
     p.restore();
 }

@@ -71,13 +71,16 @@ void Mascot(QPainter& p, const QRectF& box, Mood mood);
 void GlowText(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& f,
               const QColor& ink, const QColor& glow, double glowWidth);
 
-// A small Sudoku diagram: 9 x 9 characters (' ' or '.' empty), optional highlights.
+// A small Sudoku diagram (or a band of its rows, box.width() / 9 per cell): 9 x 9 characters (' '
+// or '.' empty), optional highlights.
 struct Diagram {
     QString cells;                // 81 characters
     std::vector<int> shaded;      // cells drawn on a pale yellow ground
     std::vector<int> circled;     // cells whose digit is ringed
     std::vector<QString> marks;   // per-cell pencil marks (index = cell), may be empty
     std::vector<int> crossedMark; // cell*10+digit: pencil marks drawn struck out
+    int firstRow = 0;             // draw only rows firstRow .. firstRow + rows - 1
+    int rows = 9;
 };
 void DrawDiagram(QPainter& p, const QRectF& box, const Diagram& d);
 
