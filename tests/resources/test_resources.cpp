@@ -222,8 +222,6 @@ void ResourcesTest::programIconHasEverySize() {
 }
 
 void ResourcesTest::songsArePlacedBesideTheProgram() {
-    if (!QFileInfo::exists(QDir(TESSARY_MUSIC_SOURCE_DIR).filePath("tess0.mp3")))
-        QSKIP("songs not generated yet");
     for (int n = 0; n <= 2; ++n) {
         const QString name = QString("tess%1.mp3").arg(n);
         const QFileInfo built(QDir(TESSARY_MUSIC_BUILD_DIR).filePath(name));

@@ -182,12 +182,12 @@ QImage How2() {
                 "Load brings it back. Print prints the window on your printer.",
                 12);
     y = pg.Heading(14, y + 5, "Pause and high scores");
-    y = pg.Text(
-        14, y, 280,
-        "Click \"pause\" under the clock to hide the board and stop the clock; click "
-        "\"resume\" or the cover to play on. Finish a puzzle yourself with a score above 0 to enter your "
-        "name; Highs! shows the ten best games.",
-        12);
+    y = pg.Text(14, y, 280,
+                "Click \"pause\" under the clock to hide the board and stop the clock; click "
+                "\"resume\" or the cover to play on. Finish a puzzle yourself with a score above 0 "
+                "to enter your "
+                "name; Highs! shows the ten best games.",
+                12);
     Mascot(pg.painter(), QRectF(300, y - 84, 80, 80), Mood::Wink);
     return pg.Take();
 }

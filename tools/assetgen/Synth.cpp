@@ -3,6 +3,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cmath>
+#include <complex>
 
 namespace assetgen {
 
@@ -20,32 +21,40 @@ double Midi(double note) {
 
 void AddNote(Buffer& out, int rate, double start, double freq, double duration, double gain,
              const std::vector<Partial>& partials, double attack) {
-    const size_t s0 = size_t(start * rate);
+    const size_t s0 = size_t(std::max(0.0, start) * rate);
     const size_t n = size_t(duration * rate);
     Ensure(out, s0 + n);
     const double release = std::min(0.02, duration * 0.25);
-    for (size_t i = 0; i < n; ++i) {
-        const double t = double(i) / rate;
-        double env = t < attack ? t / attack : 1.0;
-        const double left = duration - t;
-        if (left < release) env *= 0.5 - 0.5 * std::cos(kTau / 2 * left / release);
-        double v = 0;
-        for (const auto& p : partials) {
-            const double f = freq * p.ratio;
-            if (f > rate * 0.45) continue;
-            v += p.gain * std::exp(-p.decay * t) * std::sin(kTau * f * t);
+    // Each partial is a rotating phasor with a per-sample decay factor: no transcendental
+    // functions inside the sample loop.
+    for (const auto& p : partials) {
+        const double f = freq * p.ratio;
+        if (f > rate * 0.45) continue;
+        const std::complex<double> step = std::polar(std::exp(-p.decay / rate), kTau * f / rate);
+        std::complex<double> z(p.gain * gain, 0.0); // imag() is the partial's sine, 0 at t = 0
+        for (size_t i = 0; i < n; ++i) {
+            const double t = double(i) / rate;
+            double env = t < attack ? t / attack : 1.0;
+            const double left = duration - t;
+            if (left < release) env *= 0.5 - 0.5 * std::cos(kTau / 2 * left / release);
+            out[s0 + i] += env * z.imag();
+            z *= step;
         }
-        out[s0 + i] += gain * env * v;
     }
 }
 
 void AddSwell(Buffer& out, int rate, double start, double freq, double duration, double gain,
               const std::vector<Partial>& partials, double attack, double release, double vibratoHz,
               double vibratoDepth) {
-    const size_t s0 = size_t(start * rate);
+    const size_t s0 = size_t(std::max(0.0, start) * rate);
     const size_t n = size_t(duration * rate);
     Ensure(out, s0 + n);
     std::vector<double> phase(partials.size(), 0.0);
+    std::vector<double> amp, fade;
+    for (const auto& p : partials) {
+        amp.push_back(p.gain);
+        fade.push_back(std::exp(-p.decay / rate));
+    }
     for (size_t i = 0; i < n; ++i) {
         const double t = double(i) / rate;
         double env = 1.0;
@@ -59,7 +68,9 @@ void AddSwell(Buffer& out, int rate, double start, double freq, double duration,
             const double f = freq * partials[k].ratio * vib;
             if (f > rate * 0.45) continue;
             phase[k] += kTau * f / rate;
-            v += partials[k].gain * std::exp(-partials[k].decay * t) * std::sin(phase[k]);
+            if (phase[k] > kTau) phase[k] -= kTau;
+            v += amp[k] * std::sin(phase[k]);
+            amp[k] *= fade[k];
         }
         out[s0 + i] += gain * env * v;
     }
@@ -67,7 +78,7 @@ void AddSwell(Buffer& out, int rate, double start, double freq, double duration,
 
 void AddNoise(Buffer& out, int rate, double start, double duration, double gain, double smooth,
               uint32_t seed) {
-    const size_t s0 = size_t(start * rate);
+    const size_t s0 = size_t(std::max(0.0, start) * rate);
     const size_t n = size_t(duration * rate);
     Ensure(out, s0 + n);
     uint32_t state = seed;
