@@ -118,6 +118,67 @@ QImage Dressed(const std::vector<Picture>& all, bool colourful) {
     return win;
 }
 
+// The window while help is shown (always over the colourful skin), and with the high-score table.
+QImage HelpShown(const std::vector<Picture>& all, int page) {
+    QImage win(640, 480, QImage::Format_RGB32);
+    win.fill(Qt::white);
+    QPainter p(&win);
+    Antialias(p);
+    p.drawImage(0, 0, *Find(all, "pictures/101.png"));
+    p.drawImage(120, 64, *Find(all, QString("pictures/%1.png").arg(201 + page)));
+    p.drawImage(512, 101, *Find(all, "layout/help_index_bg.png"));
+    p.drawImage(8, 56, *Find(all, "layout/help_mascot.png"));
+    p.drawImage(512 + 16, 101 + 296, *Find(all, "layout/ok.png"));
+    p.drawImage(528, 0, *Find(all, "layout/title_min.png"));
+    p.drawImage(556, 0, *Find(all, "layout/title_max.png"));
+    p.drawImage(583, 0, *Find(all, "layout/title_close.png"));
+    const QStringList names{"How to",    "How2",  "How3",    "solving",   "marks",
+                            "eliminate", "pairs", "triples", "tess-tips", "support"};
+    const QFont f = Face("Japan", Pt(14.25), true);
+    for (int i = 0; i < 10; ++i)
+        Label(p, QRect(512, 101 + 16 + 24 * i, 110, 19), names[i], f,
+              i == page ? colour::Magenta : colour::Blue, Qt::AlignRight);
+    if (page == 9) {
+        QFont link = Face("Verdana", Pt(14.25));
+        Label(p, QRect(120 + 84, 64 + 120, 222, 23), "help@tessary.example", link, colour::Blue,
+              Qt::AlignHCenter, true);
+        Label(p, QRect(120 + 18, 64 + 248, 355, 23), "encyclopedia.example/wiki/Sudoku", link,
+              colour::Blue, Qt::AlignHCenter, true);
+    }
+    return win;
+}
+
+QImage HighScoresShown(const std::vector<Picture>& all) {
+    QImage win = Dressed(all, true);
+    QPainter p(&win);
+    Antialias(p);
+    p.drawImage(120, 64, *Find(all, "pictures/150.png"));
+    Label(p, QRect(120 + 116, 64 + 48, 161, 28), "Score Highs!", Face("Japan", Pt(20.25), true),
+          colour::Magenta, Qt::AlignLeft);
+    const QStringList rows{"12000,funkalicious", "4500,shikamoo", "1250,bombastic"};
+    for (int i = 0; i < 10; ++i) {
+        const QStringList parts = i < rows.size() ? rows[i].split(',') : QStringList{"", ""};
+        Label(p, QRect(120 + 32, 64 + 80 + 28 * i, 222, 23), parts[1], Face("Verdana", Pt(14.25)),
+              colour::Blue, Qt::AlignLeft);
+        Label(p, QRect(120 + 264, 64 + 80 + 28 * i, 91, 23), parts[0], Face("Verdana", Pt(14.25)),
+              colour::Blue, Qt::AlignRight);
+    }
+    return win;
+}
+
+QImage CoverShown(const std::vector<Picture>& all) {
+    QImage win = Dressed(all, true);
+    QPainter p(&win);
+    Antialias(p);
+    p.drawImage(120, 64, *Find(all, "pictures/175.png"));
+    QFont f = Face("Japan", Pt(20.25), true);
+    p.setFont(f);
+    p.setPen(colour::Magenta);
+    p.drawText(QRect(120 + 92, 64 + 280, 209, 60), Qt::AlignCenter | Qt::TextWordWrap,
+               "and now a word from our sponsor");
+    return win;
+}
+
 } // namespace
 
 bool WriteContactSheet(const std::vector<Picture>& all, const QString& path) {
@@ -127,9 +188,12 @@ bool WriteContactSheet(const std::vector<Picture>& all, const QString& path) {
         const Picture* pic;
         QRect at;
     };
-    const int width = 2 * 640 + 3 * margin;
+    const int width = 2 * (392 * 3 + 8) + 3 * margin;
+    // Window mock-ups first, three to a row, then the gallery.
+    const int mockW = 640 + margin, mockH = 480 + 24 + margin;
+    const int mocksH = 2 * mockH + margin;
     std::vector<Place> places;
-    int x = margin, y = 480 + 2 * margin + 30, rowH = 0;
+    int x = margin, y = mocksH + 30, rowH = 0;
     for (const auto& pic : all) {
         const QSize s = pic.image.size();
         const int w = s.width() * 3 + 8, h = s.height() * 2 + 18;
@@ -146,12 +210,20 @@ bool WriteContactSheet(const std::vector<Picture>& all, const QString& path) {
     sheet.fill(QColor(236, 236, 240));
     QPainter p(&sheet);
     Antialias(p);
-    p.drawImage(margin, margin + 24, Dressed(all, true));
-    p.drawImage(2 * margin + 640, margin + 24, Dressed(all, false));
+    const std::vector<std::pair<QString, QImage>> mocks{
+        {"skin 101 (skin box ticked)", Dressed(all, true)},
+        {"skin 102 (skin box clear; also printed)", Dressed(all, false)},
+        {"start / pause / closing cover", CoverShown(all)},
+        {"help shown (page 0)", HelpShown(all, 0)},
+        {"help shown (page 9, with its two links)", HelpShown(all, 9)},
+        {"high-score table", HighScoresShown(all)}};
     p.setFont(Face("Verdana", 14, true));
     p.setPen(Qt::black);
-    p.drawText(margin, margin + 16, "skin 101 (skin box ticked)");
-    p.drawText(2 * margin + 640, margin + 16, "skin 102 (skin box clear; also printed)");
+    for (size_t i = 0; i < mocks.size(); ++i) {
+        const int mx = margin + int(i % 3) * mockW, my = margin + int(i / 3) * mockH;
+        p.drawText(mx, my + 16, mocks[i].first);
+        p.drawImage(mx, my + 24, mocks[i].second);
+    }
     p.setFont(Face("Verdana", 11));
     for (const auto& pl : places) {
         const QImage& img = pl.pic->image;

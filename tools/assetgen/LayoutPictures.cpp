@@ -184,33 +184,44 @@ QImage DialogBackground(Mood mood, uint32_t seed) {
     return img;
 }
 
+// The help index and the help mascot are only ever shown over the colourful skin (help always
+// shows bitmap 101), so each starts from the skin's own pixels at its place and blends in.
+QImage SkinPatch(const QRect& at) {
+    static const QImage skin = Skins().front().image;
+    return skin.copy(at).convertToFormat(QImage::Format_RGB32);
+}
+
 QImage HelpIndexBackground() {
-    QImage img = Canvas(112, 361, colour::Cream);
+    QImage img = SkinPatch(QRect(512, 101, 112, 361));
     QPainter p(&img);
     Antialias(p);
     p.setPen(QPen(QColor(150, 90, 190), 2));
     p.setBrush(QColor(255, 253, 236));
-    p.drawRoundedRect(QRectF(3, 4, 106, 276), 12, 12);
-    // Guide dots left of the right-aligned page names, one every 24 pixels from y 16.
+    p.drawRoundedRect(QRectF(2, 4, 109, 272), 12, 12);
+    // Guide tiles left of the right-aligned page names, one every 24 pixels from y 16.
     const auto& pal = TilePalette();
     for (int i = 0; i < 10; ++i)
-        Tile(p, QRectF(10, 20 + 24 * i, 9, 9), pal[size_t(i % 9)], 2);
+        Tile(p, QRectF(11, 21 + 24 * i, 9, 9), pal[size_t(i % 9)], 2);
+    // The OK button (16, 296, 86 x 54) has the cream ground of every picture button.
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour::Cream);
+    p.drawRoundedRect(QRectF(12, 290, 94, 66), 10, 10);
     return img;
 }
 
 QImage HelpMascot() {
-    QImage img = Canvas(110, 110, colour::Cream);
+    QImage img = SkinPatch(QRect(8, 56, 110, 110));
     QPainter p(&img);
     Antialias(p);
-    p.setPen(Qt::NoPen);
+    p.setPen(QPen(QColor(150, 90, 190), 2));
     p.setBrush(QColor(255, 236, 180));
-    p.drawEllipse(QRectF(8, 8, 94, 94));
-    Mascot(p, QRectF(6, 8, 98, 98), Mood::Thinking);
-    // A question mark bubble: the mascot is wondering with you.
+    p.drawEllipse(QRectF(9, 9, 92, 92));
+    Mascot(p, QRectF(8, 10, 94, 94), Mood::Thinking);
+    // A question bubble: the mascot is wondering with you.
     p.setPen(QPen(QColor(150, 90, 190), 1.5));
     p.setBrush(Qt::white);
     p.drawEllipse(QRectF(80, 4, 24, 24));
-    p.setFont(Face("Japan", 17, true));
+    p.setFont(Face("Japan", 18, true));
     p.setPen(colour::Magenta);
     p.drawText(QRectF(80, 4, 24, 24), Qt::AlignCenter, "?");
     return img;

@@ -47,14 +47,14 @@ QImage HighScoreFrame() {
     p.setPen(QPen(QColor(150, 90, 190), 2.5));
     p.setBrush(QColor(255, 253, 236));
     p.drawRoundedRect(QRectF(18, 30, 356, 346), 16, 16);
-    // Alternating row bands behind names (x 32..254) and scores (264..355).
+    // Row bands behind names (x 32..254) and scores (264..355), one every 28 pixels from y 80.
     for (int i = 0; i < 10; ++i) {
-        const QRectF band(26, 79 + 28 * i, 340, 25);
+        const QRectF band(26, 78.5 + 28 * i, 340, 26);
         p.setPen(Qt::NoPen);
-        p.setBrush(i % 2 ? QColor(255, 253, 236) : QColor(240, 244, 255));
-        p.drawRoundedRect(band, 6, 6);
-        p.setFont(Face("Verdana", 10, true));
-        p.setPen(QColor(170, 170, 200));
+        p.setBrush(i % 2 ? QColor(252, 238, 250) : QColor(232, 240, 255));
+        p.drawRoundedRect(band, 7, 7);
+        p.setPen(QPen(QColor(255, 255, 255), 1.5));
+        p.drawLine(QPointF(259, band.top() + 4), QPointF(259, band.bottom() - 4));
     }
     // Trophy beside the title.
     const QPointF t(84, 60);

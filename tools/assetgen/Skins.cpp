@@ -31,7 +31,7 @@ struct SkinStyle {
 // Open cells show the skin under their pencil marks, so every cell is painted here.
 void Board(QPainter& p, const SkinStyle& s, bool rounded) {
     p.save();
-    const QRectF outer(114, 58, 396, 396);
+    const QRectF outer(115, 59, 394, 394);
     p.setPen(Qt::NoPen);
     p.setBrush(s.frame);
     p.drawRoundedRect(outer, rounded ? 9 : 3, rounded ? 9 : 3);
@@ -83,7 +83,7 @@ QImage Colourful() {
 
     // Side column: cream like the buttons' own ground, so the buttons sit in it seamlessly.
     QPainterPath side;
-    side.addRoundedRect(QRectF(17, 19, 102, 440), 14, 14);
+    side.addRoundedRect(QRectF(15, 19, 98, 440), 14, 14);
     p.setPen(QPen(QColor(150, 90, 190), 2.5));
     p.setBrush(colour::Cream);
     p.drawPath(side);
@@ -93,7 +93,7 @@ QImage Colourful() {
     // Right strip: a calm cream card behind the score, clock and options.
     p.setPen(QPen(QColor(150, 90, 190), 2.5));
     p.setBrush(colour::Cream);
-    p.drawRoundedRect(QRectF(508, 94, 111, 366), 14, 14);
+    p.drawRoundedRect(QRectF(512, 94, 107, 366), 14, 14);
     // Small mosaic crest above the card.
     const auto& pal = TilePalette();
     for (int i = 0; i < 9; ++i) {
@@ -138,13 +138,13 @@ QImage Plain() {
     // Side column in the buttons' cream.
     p.setPen(QPen(QColor(214, 214, 190), 1.5));
     p.setBrush(colour::Cream);
-    p.drawRoundedRect(QRectF(18, 20, 100, 438), 10, 10);
+    p.drawRoundedRect(QRectF(16, 20, 96, 438), 10, 10);
     p.fillRect(QRect(22, 24, 92, 432), colour::Cream);
 
     // Right strip: white, with a hairline card.
     p.setPen(QPen(QColor(214, 214, 200), 1.2));
     p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(508, 94, 111, 366), 10, 10);
+    p.drawRoundedRect(QRectF(512, 94, 107, 366), 10, 10);
     p.fillRect(QRect(524, 0, 106, 17), Qt::white);
     p.fillRect(QRect(622, 216, 16, 48), Qt::white);
 
