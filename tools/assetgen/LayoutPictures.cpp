@@ -25,7 +25,7 @@ QImage WordButton(const QString& word, int underline, bool hover) {
         p.setBrush(glow);
         p.drawRoundedRect(QRectF(3, 5, 80, 44), 16, 16);
     }
-    const QFont f = Face("Japan", word.size() > 5 ? 20 : 22, true);
+    const QFont f = Face("Japan", word.size() > 5 ? 24 : 26, true);
     const QFontMetricsF fm(f);
     const double w = fm.horizontalAdvance(word);
     const double x = 43 - w / 2, base = 27 + (fm.ascent() - fm.descent()) / 2;
@@ -49,7 +49,9 @@ QImage WordButton(const QString& word, int underline, bool hover) {
         const double ux = x + fm.horizontalAdvance(word.left(underline));
         const double uw = fm.horizontalAdvance(word.mid(underline, 1));
         p.setPen(QPen(QColor(128, 0, 128), 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(ux + 1, base + 4), QPointF(ux + uw - 1, base + 4));
+        // Below the descenders, so that the g of Highs! keeps its mark.
+        const double uy = base + fm.descent() + 0.5;
+        p.drawLine(QPointF(ux + 1, uy), QPointF(ux + uw - 1, uy));
     }
     return img;
 }
@@ -310,8 +312,8 @@ std::vector<Picture> LayoutPictures() {
                                     {"Load", 0},
                                     {"Save", 0},
                                     {"Print", 0},
-                                    {"Solve", 2},
-                                    {"Highs!", 3},
+                                    {"Solve", 1},
+                                    {"Highs!", 2},
                                     {"Help", 0},
                                     {"Finish", 0},
                                     {"Cancel", 0}}};
