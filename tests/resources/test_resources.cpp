@@ -28,6 +28,7 @@ class ResourcesTest : public QObject {
     void layoutPicturesHaveTheirSizes_data();
     void layoutPicturesHaveTheirSizes();
     void unknownIdsGiveNothing();
+    void skinsFrameTheCellsWhereTheyLie();
     void buttonFacesAreDrawnOnTheirBackColor();
     void buttonHoverDiffersFromNormal();
     void soundsAreCleanAndMatched();
@@ -106,6 +107,30 @@ void ResourcesTest::unknownIdsGiveNothing() {
     QVERIFY(Catalogue::LayoutPicture("").isNull());
     QVERIFY(Catalogue::Sound(100).isEmpty());
     QVERIFY(Catalogue::Sound(108).isEmpty());
+}
+
+// Open cells are hidden boxes: the skin itself shows under their pencil marks, so both skins
+// must paint a light cell exactly where each of the 81 cells lies, and the 8-pixel gaps between
+// the boxes must not look like cells.
+void ResourcesTest::skinsFrameTheCellsWhereTheyLie() {
+    auto cellLeft = [](int n) { return 120 + 41 * n + 8 * (n / 3); };
+    auto light = [](const QColor& c) { return c.red() > 235 && c.green() > 235 && c.blue() > 235; };
+    for (int id : {101, 102}) {
+        const QImage skin = Catalogue::Picture(id).toImage();
+        for (int row = 0; row < 9; ++row)
+            for (int col = 0; col < 9; ++col)
+                for (int dy : {3, 20, 37})
+                    for (int dx : {3, 20, 37})
+                        QVERIFY2(
+                            light(skin.pixelColor(cellLeft(col) + dx, cellLeft(row) - 56 + dy)),
+                            qPrintable(QString("skin %1, cell %2").arg(id).arg(row * 9 + col)));
+        for (int gap : {244, 246, 249, 375, 377, 380}) {
+            QVERIFY2(!light(skin.pixelColor(gap, 250)),
+                     qPrintable(QString("skin %1, x %2").arg(id).arg(gap)));
+            QVERIFY2(!light(skin.pixelColor(300, gap - 56)),
+                     qPrintable(QString("skin %1, y %2").arg(id).arg(gap - 56)));
+        }
+    }
 }
 
 // The skinned button shows pixels of the picture's top-left colour in its BackColor. Faces are

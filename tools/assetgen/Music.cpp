@@ -109,10 +109,16 @@ std::vector<NoteEvent> Tune(const Melody& m, const std::vector<Chord>& chords, i
             const bool strong = beat == 0 || (beatsPerBar == 4 && beat == 2);
             std::vector<std::pair<int, double>> options;
             for (int p = prev - 5; p <= prev + 5; ++p) {
-                if (p < m.low || p > m.high || !inScale(p)) continue;
+                if (p < m.low || p > m.high) continue;
                 const int pc = ((p - c.root) % 12 + 12) % 12;
-                const bool chordTone =
-                    std::find(c.tones.begin(), c.tones.end(), pc) != c.tones.end();
+                auto isTone = [&](int x) {
+                    return std::find(c.tones.begin(), c.tones.end(), (x + 12) % 12) !=
+                           c.tones.end();
+                };
+                const bool chordTone = isTone(pc);
+                // Chord tones are always welcome (the G# of E major in A minor too); other
+                // scale notes only where they do not rub a semitone against the chord.
+                if (!chordTone && (!inScale(p) || isTone(pc + 1) || isTone(pc - 1))) continue;
                 double w = chordTone ? (strong ? 6.0 : 2.0) : (strong ? 0.3 : 1.5);
                 w *= 1.0 / (1.0 + std::abs(p - prev) * 0.35); // prefer steps to leaps
                 if (p == prev) w *= 0.5;
