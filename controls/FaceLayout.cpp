@@ -1,0 +1,53 @@
+#include "controls/FaceLayout.h"
+
+#include <cfenv>
+#include <cmath>
+
+int RoundHalfEvenInt(double v) {
+    // nearbyint follows the current rounding mode; the default one rounds halves to even.
+    const int saved = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(v);
+    std::fesetround(saved);
+    return static_cast<int>(r);
+}
+
+int PressShift(int buttonState, int style) {
+    if (buttonState != 2) return 0;
+    return (style & 2) ? 1 : 2;
+}
+
+FaceLayoutResult LayOutFace(const FaceLayoutInput& in) {
+    const double wf = in.faceWidth;
+    const double cx = in.captionWidth;
+    const double imgWf = in.hasPicture ? in.pictureWidth : 0.0;
+    const double imgW = RoundHalfEvenInt(imgWf);
+    const double imgH = RoundHalfEvenInt(in.hasPicture ? in.pictureHeight : 0.0);
+    const double border = in.borderOffset;
+    const double gap = in.imageOffset;
+
+    int picX = 0;
+    int capX = 0;
+    switch (in.hAlign) {
+    case 0:
+        picX = in.borderOffset;
+        capX = in.hasPicture ? RoundHalfEvenInt(border + gap + imgWf) : in.borderOffset;
+        break;
+    case 1:
+        picX = RoundHalfEvenInt((wf - (gap + cx + imgW)) / 2.0);
+        capX = in.hasPicture ? RoundHalfEvenInt((wf - cx + gap + imgWf) / 2.0)
+                             : RoundHalfEvenInt((wf - cx) / 2.0);
+        break;
+    case 2:
+        picX = RoundHalfEvenInt(wf - cx - border - gap - imgW);
+        capX = RoundHalfEvenInt(wf - cx - border);
+        break;
+    default:
+        break;
+    }
+    const int picY = RoundHalfEvenInt((in.faceHeight - imgH) / 2.0);
+    const int capY = RoundHalfEvenInt((in.faceHeight - in.captionHeight) / 2.0);
+
+    const int d = in.pressShift;
+    return {QPoint(picX + d, picY + d), QPoint(capX + d, capY + d)};
+}
