@@ -1,0 +1,393 @@
+#include "engine/modSudoku.h"
+
+#include <cstring>
+
+namespace {
+
+// ---- Lookup tables, built once on the first LoadGrid ----------------------
+
+bool TablesReady = false;
+int32_t DigitBit[10];
+int32_t BitDigit[512];
+int32_t BitCount[512];
+int32_t HighBit[512];
+int32_t RowOf[81], ColOf[81], BoxOf[81];
+int32_t RowStart[81], BoxStart[81], BoxCells[81];
+int32_t PeerStart[81];
+int32_t Peers[81 * 20];
+// Cells of each unit in scan order: rows left to right, columns top to bottom,
+// boxes in BoxCells order.
+int32_t RowCells[9][9], ColCells[9][9], BoxUnitCells[9][9];
+
+void InitTables() {
+    DigitBit[0] = 511;
+    for (int d = 1; d <= 9; ++d)
+        DigitBit[d] = 1 << (d - 1);
+    for (int m = 0; m < 512; ++m)
+        BitDigit[m] = 0;
+    for (int d = 1; d <= 9; ++d)
+        BitDigit[1 << (d - 1)] = d;
+    BitCount[0] = 0;
+    HighBit[0] = 0;
+    for (int b = 1; b <= 256; b <<= 1)
+        for (int j = 0; j < b; ++j) {
+            BitCount[b | j] = BitCount[j] + 1;
+            HighBit[b | j] = b;
+        }
+    for (int cell = 0; cell < 81; ++cell) {
+        const int row = cell / 9, col = cell % 9, box = 3 * (row / 3) + col / 3;
+        RowOf[cell] = row;
+        ColOf[cell] = col;
+        BoxOf[cell] = box;
+        RowStart[cell] = 9 * row;
+        BoxStart[cell] = 9 * box;
+        BoxCells[cell] = 9 * box + 3 * (row % 3) + col % 3;
+    }
+    for (int u = 0; u < 9; ++u)
+        for (int k = 0; k < 9; ++k) {
+            RowCells[u][k] = 9 * u + k;
+            ColCells[u][k] = 9 * k + u;
+            BoxUnitCells[u][k] = BoxCells[9 * u + k];
+        }
+    for (int cell = 0; cell < 81; ++cell) {
+        PeerStart[cell] = 20 * cell;
+        int* out = &Peers[20 * cell];
+        const int row = RowOf[cell], col = ColOf[cell], box = BoxOf[cell];
+        for (int k = 0; k < 9; ++k) {
+            const int p = BoxCells[BoxStart[cell] + k];
+            if (p != cell) *out++ = p;
+        }
+        for (int r = 0; r < 9; ++r) {
+            const int p = 9 * r + col;
+            if (BoxOf[p] != box) *out++ = p;
+        }
+        for (int c = 0; c < 9; ++c) {
+            const int p = RowStart[cell] + c;
+            if (BoxOf[p] != box) *out++ = p;
+        }
+        (void)row;
+    }
+    TablesReady = true;
+}
+
+// ---- Solver state ---------------------------------------------------------
+
+int32_t CandMask[81];
+int32_t RowUsed[9], ColUsed[9], BoxUsed[9];
+int32_t SolvedQueue[81];
+int32_t QueueHead = 0, QueueTail = 0;
+int32_t UnsolvedCount = 0;
+bool SolutionFound = false;
+
+// Givens that repeat a digit in a unit can have no solution; remembered on
+// loading so the search is not started for them (it would run for millions of
+// trials before giving up).
+bool GivensRepeat = false;
+
+// The search is bounded far above what real puzzles need, so that no input
+// can freeze the game; reaching the bound answers "no solution".
+constexpr long long TrialBudget = 500'000;
+long long TrialsLeft = 0;
+long long TrialsMade = 0;
+
+void Place(int cell, int32_t b) {
+    CandMask[cell] = b;
+    RowUsed[RowOf[cell]] |= b;
+    ColUsed[ColOf[cell]] |= b;
+    BoxUsed[BoxOf[cell]] |= b;
+    SolvedQueue[QueueTail++] = cell;
+    --UnsolvedCount;
+}
+
+void PropagateOne() {
+    const int cell = SolvedQueue[QueueHead];
+    const int32_t m = CandMask[cell];
+    const int32_t* peer = &Peers[PeerStart[cell]];
+    for (int k = 0; k < 20; ++k) {
+        const int p = peer[k];
+        const int32_t pm = CandMask[p];
+        // m is one digit: a peer holding it among others loses it; a peer
+        // solved with it (pm == m) is left alone. Written without a branch
+        // for the common outcome, which is hard to predict.
+        const int32_t hit = -static_cast<int32_t>((pm & m) != 0 && pm != m);
+        const int32_t rest = pm & ~(m & hit);
+        CandMask[p] = rest;
+        if (hit && (rest & (rest - 1)) == 0) Place(p, rest);
+    }
+    ++QueueHead;
+}
+
+bool UnitPasses(const int32_t* cells) {
+    int32_t all = 0;
+    for (int k = 0; k < 9; ++k)
+        all |= CandMask[cells[k]];
+    return all == 511;
+}
+
+bool CheckUnits() {
+    for (int u = 0; u < 9; ++u) {
+        if (!UnitPasses(RowCells[u])) return false;
+        if (!UnitPasses(BoxUnitCells[u])) return false;
+    }
+    for (int u = 0; u < 9; ++u)
+        if (!UnitPasses(ColCells[u])) return false;
+    return true;
+}
+
+enum class Pass { Rows, Columns, Boxes };
+
+// May X take b? A row or column pass asks the box; a box pass asks row and column.
+bool FreeAcross(Pass pass, int x, int32_t b) {
+    if (pass == Pass::Boxes) return !(ColUsed[ColOf[x]] & b) && !(RowUsed[RowOf[x]] & b);
+    return !(BoxUsed[BoxOf[x]] & b);
+}
+
+// Digits of the unit seen in exactly one cell, among those in `wanted`.
+int32_t SeenOnce(const int32_t* cells, int32_t wanted) {
+    int32_t once = 0, twice = 0;
+    for (int k = 0; k < 9; ++k) {
+        const int32_t m = CandMask[cells[k]];
+        twice |= once & m;
+        once |= m;
+    }
+    return once & ~twice & wanted;
+}
+
+// For every unit (rows 0-8, columns 9-17, boxes 18-26): the digits seen in at
+// least one of its cells and those seen in two or more. One sweep serves the
+// unit check and all three hidden-singles passes: a placement changes only
+// the unit it is made in, and that unit is looked at afresh.
+struct UnitSight {
+    int32_t any[27];
+    int32_t many[27];
+};
+
+void SightUnits(UnitSight& s) {
+    int32_t colAny[9] = {}, colMany[9] = {}, boxAny[3], boxMany[3];
+    for (int band = 0; band < 3; ++band) {
+        boxAny[0] = boxAny[1] = boxAny[2] = boxMany[0] = boxMany[1] = boxMany[2] = 0;
+        for (int r = 3 * band; r < 3 * band + 3; ++r) {
+            const int32_t* row = &CandMask[9 * r];
+            int32_t rowAny = 0, rowMany = 0;
+            for (int t = 0; t < 3; ++t)
+                for (int c = 3 * t; c < 3 * t + 3; ++c) {
+                    const int32_t m = row[c];
+                    rowMany |= rowAny & m;
+                    rowAny |= m;
+                    colMany[c] |= colAny[c] & m;
+                    colAny[c] |= m;
+                    boxMany[t] |= boxAny[t] & m;
+                    boxAny[t] |= m;
+                }
+            s.any[r] = rowAny;
+            s.many[r] = rowMany;
+        }
+        for (int t = 0; t < 3; ++t) {
+            s.any[18 + 3 * band + t] = boxAny[t];
+            s.many[18 + 3 * band + t] = boxMany[t];
+        }
+    }
+    for (int c = 0; c < 9; ++c) {
+        s.any[9 + c] = colAny[c];
+        s.many[9 + c] = colMany[c];
+    }
+}
+
+bool AllUnitsPass(const UnitSight& s) {
+    int32_t all = 511;
+    for (int u = 0; u < 27; ++u)
+        all &= s.any[u];
+    return all == 511;
+}
+
+// One unit of a hidden-singles pass. The highest missing digit is looked at
+// first; a digit placed here changes the masks that lower digits see, so the
+// unit is looked at again after every placement.
+bool HiddenSinglesInUnit(Pass pass, const int32_t* cells, int32_t used, int32_t once) {
+    int32_t missing = ~used & 511;
+    once &= missing;
+    bool placed = false;
+    while (once) {
+        const int32_t b = HighBit[once];
+        int x = 0;
+        for (int k = 0; k < 9; ++k)
+            if (CandMask[cells[k]] & b) {
+                x = cells[k];
+                break;
+            }
+        missing &= ~b;
+        if (BitCount[CandMask[x]] > 1 && FreeAcross(pass, x, b)) {
+            Place(x, b);
+            placed = true;
+            once = SeenOnce(cells, missing & (b - 1));
+        } else {
+            once &= ~b;
+        }
+    }
+    return placed;
+}
+
+// True when it placed nothing. A pass that places something ends the call.
+bool HiddenSingles(const UnitSight& s) {
+    bool placed = false;
+    for (int u = 0; u < 9; ++u)
+        placed |= HiddenSinglesInUnit(Pass::Rows, RowCells[u], RowUsed[u], s.any[u] & ~s.many[u]);
+    if (placed) return false;
+    for (int u = 0; u < 9; ++u)
+        placed |= HiddenSinglesInUnit(Pass::Columns, ColCells[u], ColUsed[u],
+                                      s.any[9 + u] & ~s.many[9 + u]);
+    if (placed) return false;
+    for (int u = 0; u < 9; ++u)
+        placed |= HiddenSinglesInUnit(Pass::Boxes, BoxUnitCells[u], BoxUsed[u],
+                                      s.any[18 + u] & ~s.many[18 + u]);
+    return !placed;
+}
+
+bool HiddenSingles() {
+    UnitSight s;
+    SightUnits(s);
+    return HiddenSingles(s);
+}
+
+// Branch cell for the first search level: upwards, fewest candidates, a pair at once.
+int FirstBranchCell() {
+    int choice = 0, bound = 10;
+    for (int cell = 0; cell <= 80; ++cell) {
+        const int n = BitCount[CandMask[cell]];
+        if (n >= 2 && n < bound) {
+            choice = cell;
+            bound = n;
+            if (n == 2) break;
+        }
+    }
+    return choice;
+}
+
+// Branch cell for deeper levels: downwards, without the cell under trial.
+int NextBranchCell(int skip) {
+    int choice = 0, bound = 9;
+    for (int cell = 80; cell >= 0; --cell) {
+        if (cell == skip) continue;
+        const int n = BitCount[CandMask[cell]];
+        if (n >= 2 && n < bound) {
+            choice = cell;
+            bound = n;
+            if (n == 2) break;
+        }
+    }
+    return choice;
+}
+
+bool SearchCell(int cell) {
+    if (SolutionFound) return true;
+
+    int32_t keptMask[81];
+    int32_t keptRow[9], keptCol[9], keptBox[9];
+    std::memcpy(keptMask, CandMask, sizeof CandMask);
+    std::memcpy(keptRow, RowUsed, sizeof RowUsed);
+    std::memcpy(keptCol, ColUsed, sizeof ColUsed);
+    std::memcpy(keptBox, BoxUsed, sizeof BoxUsed);
+    const int32_t keptHead = QueueHead, keptTail = QueueTail, keptUnsolved = UnsolvedCount;
+    int32_t rest = CandMask[cell];
+
+    for (;;) {
+        if (TrialsLeft <= 0) return false;
+        --TrialsLeft;
+        ++TrialsMade;
+
+        const int32_t b = HighBit[rest];
+        CandMask[cell] = b;
+        SolvedQueue[keptTail] = cell;
+        QueueTail = keptTail + 1;
+        --UnsolvedCount;
+
+        bool stuck = false, contradiction = false;
+        while (UnsolvedCount > 0) {
+            if (QueueHead == QueueTail) {
+                UnitSight sight;
+                SightUnits(sight);
+                if (!AllUnitsPass(sight)) {
+                    contradiction = true;
+                    break;
+                }
+                if (HiddenSingles(sight)) {
+                    stuck = true;
+                    break;
+                }
+            }
+            PropagateOne();
+        }
+        if (stuck) {
+            if (SearchCell(NextBranchCell(cell))) return true;
+        } else if (!contradiction && UnsolvedCount == 0 && CheckUnits()) {
+            SolutionFound = true;
+            return true;
+        }
+
+        if (BitCount[rest] == 1) return false;
+        rest &= ~b;
+        QueueHead = keptHead;
+        UnsolvedCount = keptUnsolved;
+        std::memcpy(CandMask, keptMask, sizeof CandMask);
+        std::memcpy(RowUsed, keptRow, sizeof RowUsed);
+        std::memcpy(ColUsed, keptCol, sizeof ColUsed);
+        std::memcpy(BoxUsed, keptBox, sizeof BoxUsed);
+    }
+}
+
+} // namespace
+
+bool LoadGrid(std::vector<uint8_t>& grid) {
+    if (grid.size() != 81) grid.resize(81, 0);
+    if (!TablesReady) InitTables();
+
+    std::memset(RowUsed, 0, sizeof RowUsed);
+    std::memset(ColUsed, 0, sizeof ColUsed);
+    std::memset(BoxUsed, 0, sizeof BoxUsed);
+    QueueHead = QueueTail = 0;
+    UnsolvedCount = 81;
+    GivensRepeat = false;
+    TrialsMade = 0;
+
+    for (int cell = 0; cell < 81; ++cell) {
+        const int d = grid[cell] <= 9 ? grid[cell] : 0;
+        if (d != 0) {
+            const int32_t b = DigitBit[d];
+            if ((RowUsed[RowOf[cell]] | ColUsed[ColOf[cell]] | BoxUsed[BoxOf[cell]]) & b)
+                GivensRepeat = true;
+            Place(cell, b);
+        } else {
+            CandMask[cell] = 511;
+        }
+    }
+    const bool ok = CheckUnits();
+    if (!ok) UnsolvedCount = 0;
+    return ok;
+}
+
+bool SolveGrid() {
+    while (UnsolvedCount > 0) {
+        if (QueueHead == QueueTail && HiddenSingles()) break;
+        PropagateOne();
+    }
+    // Hidden singles check only part of a digit's other units, so on givens
+    // without any solution they can fill the board with a repeat. Such a grid
+    // is no solution. Repeated givens keep their answer: the caller names the
+    // repeat itself.
+    if (UnsolvedCount == 0) return GivensRepeat || CheckUnits();
+
+    SolutionFound = false;
+    if (GivensRepeat) return false;
+    TrialsLeft = TrialBudget;
+    return SearchCell(FirstBranchCell());
+}
+
+void GetGrid(std::vector<uint8_t>& grid) {
+    if (grid.size() != 81) grid.assign(81, 0);
+    for (int cell = 0; cell < 81; ++cell)
+        grid[cell] = static_cast<uint8_t>(BitDigit[CandMask[cell]]);
+}
+
+long long LastSolveTrials() {
+    return TrialsMade;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+// The one audio device of the program, shared by sound effects and music.
+// It is opened on first use; a machine without a sound device leaves it
+// closed and every sound stays silent.
+
+// True when the device is open (opening it on the first call). A failed
+// open is not retried, so a silent machine pays for the attempt only once.
+bool AudioDeviceReady();
+
+// Runs before the device closes at the end of the program, so users of the
+// device can free what they loaded.
+void OnAudioDeviceClosing(std::function<void()> release);
+
+// Closes the device (runs the release hooks first); called at program end.
+void CloseAudioDevice();
+
+// The mixer channel that sound effects play on: one at a time, a new effect
+// replacing the one still playing.
+constexpr int SoundEffectChannel = 0;

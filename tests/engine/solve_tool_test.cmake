@@ -1,0 +1,12 @@
+# The command-line solver reads puzzle lines and skips anything else.
+set(input "${CMAKE_CURRENT_BINARY_DIR}/solve_tool_input.txt")
+string(REPEAT "0" 81 empty)
+string(REPEAT "." 72 dots)
+file(WRITE ${input} "not a puzzle\n${empty}\n123456788${dots}\n")
+execute_process(COMMAND ${SOLVE} INPUT_FILE ${input} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+set(expected "1 1 943516278175832694286974531321748956467295813598361742612457389734689125859123467\n")
+string(REPEAT "0" 72 zeros)
+string(APPEND expected "0 1 123456788${zeros}\n")
+if(NOT rc EQUAL 0 OR NOT out STREQUAL expected)
+  message(FATAL_ERROR "solve printed:\n${out}\nexpected:\n${expected}")
+endif()
