@@ -71,8 +71,8 @@ void drawFocusRect(QImage& img, const QRect& r) {
 }
 
 // Draws the ink of a disabled picture embossed: highlight one pixel down and right, shadow on top.
-// The ink is the darker half of the picture's opaque pixels, so shapes inside the picture stay
-// recognisable.
+// The ink is the darker part of the picture's opaque pixels (darker than their mean), so shapes
+// inside the picture stay recognisable.
 void drawEmbossed(QImage& buffer, const QImage& picture, const QPoint& at,
                   const std::function<bool(QRgb)>& opaque, const QPalette& pal) {
     long long sum = 0;
@@ -87,7 +87,8 @@ void drawEmbossed(QImage& buffer, const QImage& picture, const QPoint& at,
     }
     if (count == 0) return;
     const int mean = static_cast<int>(sum / count);
-    auto isInk = [&](QRgb px) { return opaque(px) && (qGray(px) < mean || mean == 255); };
+    // Dark pixels are always ink, so that a plain dark picture still shows as a grey shape.
+    auto isInk = [&](QRgb px) { return opaque(px) && (qGray(px) < mean || qGray(px) < 128); };
 
     const QRgb hilight = pal.color(QPalette::Light).rgb();
     const QRgb shadow = pal.color(QPalette::Dark).rgb();
