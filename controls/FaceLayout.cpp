@@ -1,15 +1,9 @@
 #include "controls/FaceLayout.h"
 
-#include <cfenv>
-#include <cmath>
+#include "services/Numbers.h"
 
 int RoundHalfEvenInt(double v) {
-    // nearbyint follows the current rounding mode; the default one rounds halves to even.
-    const int saved = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(v);
-    std::fesetround(saved);
-    return static_cast<int>(r);
+    return static_cast<int>(RoundHalfEven(v));
 }
 
 int PressShift(int buttonState, int style) {

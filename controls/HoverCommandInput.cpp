@@ -1,5 +1,6 @@
 #include "controls/HoverCommand.h"
 
+#include "services/KeyCodes.h"
 #include "services/Twips.h"
 
 #include <QKeyEvent>
@@ -17,26 +18,14 @@ short buttonBits(Qt::MouseButtons buttons) {
     return bits;
 }
 
-// The host's modifier bits: 1 Shift, 2 Ctrl, 4 Alt.
-short shiftBits(Qt::KeyboardModifiers modifiers) {
-    short bits = 0;
-    if (modifiers & Qt::ShiftModifier) bits |= 1;
-    if (modifiers & Qt::ControlModifier) bits |= 2;
-    if (modifiers & Qt::AltModifier) bits |= 4;
-    return bits;
+// Enter and Space are the only keys the button answers to; 0 for any other.
+int commandKeyCode(const QKeyEvent& event) {
+    const int code = KeyCodeOf(event);
+    return code == KeyCode::Return || code == KeyCode::Space ? code : 0;
 }
 
-// Enter and Space are the only keys the button answers to.
-int commandKeyCode(const QKeyEvent& event) {
-    switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Space:
-        return 32;
-    default:
-        return 0;
-    }
+short shiftBits(Qt::KeyboardModifiers modifiers) {
+    return static_cast<short>(ShiftStateOf(modifiers));
 }
 
 float twipsX(const QMouseEvent& e) {
@@ -83,12 +72,13 @@ void HoverCommand::OnFocus(bool gained) {
 
 void HoverCommand::OnKeyDown(int keyCode) {
     if (!m_enabled) return;
-    if ((keyCode == 13 || keyCode == 32) && m_buttonState != 2) SetButtonState(2);
+    if ((keyCode == KeyCode::Return || keyCode == KeyCode::Space) && m_buttonState != 2)
+        SetButtonState(2);
 }
 
 void HoverCommand::OnKeyUp(int keyCode) {
     if (!m_enabled) return;
-    if ((keyCode == 13 || keyCode == 32) && m_buttonState == 2) {
+    if ((keyCode == KeyCode::Return || keyCode == KeyCode::Space) && m_buttonState == 2) {
         SetButtonState(0);
         emit Click();
     }
