@@ -133,7 +133,6 @@ class HoverCommand : public QWidget {
     template <typename T> void ApplyAlways(T& field, const T& value, const char* name);
     template <typename T> void ApplyWithEvents(T& field, const T& value, const char* name);
 
-    QVariant m_tag;
     QString m_caption;
     PictureRef m_picture;
     PictureRef m_hovPicture;
@@ -150,6 +149,8 @@ class HoverCommand : public QWidget {
     OleColor m_backColor = 0;
     OleColor m_highlightColor = 0;
 
+    // Held by the host for the placed instance, not by the button itself.
+    QVariant m_tag;
     bool m_userMode = true;
     bool m_capturing = false;
     bool m_leftPressed = false; // a left press began on this button: its release may click
