@@ -1,0 +1,16 @@
+// The game's questions and notices go through its own message box.
+#include "game/Platform.h"
+#include "game/frmMessage.h"
+#include "game/frmTessary.h"
+
+#include <QCheckBox>
+
+void frmTessary::ShowMessage(const QString& text, const QString& mode) {
+    frmMessage message(this);
+    message.SetMessage(text, mode);
+    PlaySoundEffect(102);
+    if (text == frmMessage::NamePrompt)
+        message.ShowNameField(Platform::GetSet(QStringLiteral("Data/LastSavedName"), QString(),
+                                               QStringLiteral("KeepCaps")));
+    message.exec();
+}

@@ -1,0 +1,46 @@
+// A new puzzle from the bank of the chosen difficulty.
+#include "game/BoardCode.h"
+#include "game/Platform.h"
+#include "game/frmTessary.h"
+#include "game/modTessary.h"
+
+#include <QLabel>
+
+#include <cmath>
+
+namespace {
+struct Difficulty {
+    const char* caption;
+    int basePoints;
+};
+constexpr Difficulty Difficulties[4] = {
+    {"beginner", 25000}, {"intermediate", 50000}, {"advanced", 100000}, {"genius", 200000}};
+} // namespace
+
+void frmTessary::mnuDifficulty_Click(int index) {
+    // Only a game still in play is worth asking about.
+    if (CountClues() && !Board::IsEnded(GameStatus())) {
+        ShowMessage(QStringLiteral("Say goodbye to puzzle now?"), QStringLiteral("yn"));
+        if (MsgAnswer == QLatin1String("no")) return;
+    }
+    TakeBankPuzzle(index);
+    lblScore->setText(QString::number(BasePoints));
+    PuzzleString = Board::StripSeparators(PuzzleString);
+    const int turns = static_cast<int>(std::floor(Platform::Rnd() * 4));
+    for (int n = 0; n < turns; ++n)
+        PuzzleString = RotatePuzzle(PuzzleString);
+    SetUpBoard();
+}
+
+void frmTessary::TakeBankPuzzle(int index) {
+    if (index >= 0 && index <= 3) {
+        PuzzleString = QString::fromStdString(BankSource ? BankSource(index) : std::string());
+        lblDifficulty->setText(QString::fromLatin1(Difficulties[index].caption));
+        BasePoints = Difficulties[index].basePoints;
+    }
+    lblDifficulty->show();
+}
+
+QString frmTessary::RotatePuzzle(const QString& source) const {
+    return Board::RotatePuzzle(source);
+}

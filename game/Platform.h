@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class QKeyEvent;
+class QWidget;
+
+// The game window's one door to the lower layers (engine, services,
+// resources, controls). Keeping the calls here keeps the forms free of
+// library details and gives tests one place to look.
+namespace Platform {
+
+// Sound effect `id` from the program's resources, not waited for.
+void PlaySound(int id);
+
+QString GetSet(const QString& keyPath, const QString& defaultValue,
+               const QString& flag = QString());
+void SaveSet(const QString& keyPath, const QString& value);
+
+QPixmap Picture(int id);
+QPixmap LayoutPicture(const QString& name);
+void LoadFonts();
+QString FontFamily(const QString& specFontName);
+QIcon ProgramIcon();
+// The game's 32x32 hand pointer over clickable labels and pictures.
+QCursor HandPointer();
+
+double Rnd();
+void RandomizeFromClock();
+// Bank string (90 characters) of difficulty 0..3.
+std::string BankPuzzle(int difficulty);
+
+int KeyCodeOf(const QKeyEvent& event);
+double TextValue(const QString& text);
+
+// A skinned picture button with the stored design of `name` (e.g.
+// "cmdSideNav0", "cmdClose"); `onClick` runs on its Click.
+QWidget* MakeSkinnedButton(QWidget* parent, const QString& name, std::function<void()> onClick);
+
+} // namespace Platform

@@ -1,0 +1,65 @@
+// Showing and hiding the side buttons and the options column, and the
+// closing of the pickers that lie over the board.
+#include "game/ClickLabel.h"
+#include "game/Platform.h"
+#include "game/frmTessary.h"
+
+#include <QCheckBox>
+#include <QCursor>
+#include <QMenu>
+
+void frmTessary::cmdSideNav_Click(int index) {
+    CloseChoosers();
+    if (index == 0) {
+        PlaySoundEffect(107);
+        mnuPopupDifficulty->popup(QCursor::pos());
+    }
+}
+
+void frmTessary::ShowSideNav(bool show, int& count) {
+    if (count == 0) count = 9;
+    for (int i = 0; i <= 8; ++i)
+        cmdSideNav[i]->setVisible(i <= count ? show : !show);
+}
+
+bool frmTessary::BoardKeysAllowed() const {
+    return !IsShown(picFrame[2]) && !IsShown(picFrame[3]);
+}
+
+void frmTessary::ShowOptionsColumn(bool show, int count) {
+    if (count == 0) count = 8;
+    chkClickring->setVisible(show);
+    chkSkin->setVisible(show);
+    chkSounds->setVisible(show);
+    picVolume->setVisible(show);
+    for (int i = 1; i <= count; ++i) {
+        lblOption[i]->setVisible(show);
+        if (i == 8) lblUnderscore[4]->setVisible(show);
+    }
+    for (int i : {0, 1, 2, 3, 5})
+        lblUnderscore[i]->setVisible(show);
+    if (count != 7) lblTimer->setVisible(show);
+    lblOption[9]->setVisible(show);
+}
+
+void frmTessary::lblOption_Click(int index) {
+    if (index == 8) TogglePause();
+}
+
+void frmTessary::HideClickRing() {
+    for (ClickLabel* ring : picRing)
+        ring->hide();
+}
+
+void frmTessary::ShowMarkChooser() {
+    // The mark pad is not built yet; Space only records the cell.
+}
+
+void frmTessary::HideMarkChooser() {
+    for (ClickLabel* mark : picMark)
+        mark->hide();
+}
+
+void frmTessary::ShowHighScores() {
+    // The high-score table is not built yet; the new entry waits in HighScores.
+}

@@ -1,0 +1,546 @@
+#include "game/frmTessary.h"
+
+#include "game/BoardCode.h"
+#include "game/CellBox.h"
+#include "game/ClickLabel.h"
+#include "game/Look.h"
+#include "game/Platform.h"
+#include "services/Numbers.h"
+#include "services/Twips.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+// Controls that only appear later are laid out off the window until start-up
+// moves them into place.
+constexpr int ParkedX = 700;
+
+QString ScreenText(double value) {
+    return QString::number(static_cast<long long>(value));
+}
+} // namespace
+
+frmTessary::frmTessary(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), SoundPlayer(&Platform::PlaySound),
+      BankSource(&Platform::BankPuzzle) {
+    setObjectName(QStringLiteral("frmTessary"));
+    setWindowTitle(QStringLiteral("Tessary Sudoku"));
+    setWindowIcon(Platform::ProgramIcon());
+    setFocusPolicy(Qt::ClickFocus);
+    skinPicture_ = Platform::Picture(101);
+    BuildLayout();
+}
+
+frmTessary::~frmTessary() = default;
+
+void frmTessary::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.drawPixmap(0, 0, skinPicture_);
+}
+
+bool frmTessary::IsShown(const QWidget* control) const {
+    return control && !control->isHidden();
+}
+
+// The design state of every control, in z-order from the bottom up: mark
+// labels, cell boxes, the pickers, the strip, the panels over the board, the
+// help index over the strip, and the buttons.
+void frmTessary::BuildLayout() {
+    BuildBoardDesign();
+    BuildChoosers();
+    BuildStrip();
+    BuildPanels();
+    BuildButtons();
+    BuildMenus();
+
+    tmrClock = new QTimer(this);
+    tmrClock->setObjectName(QStringLiteral("tmrClock"));
+    tmrClock->setInterval(1000);
+    connect(tmrClock, &QTimer::timeout, this, &frmTessary::tmrClock_Timer);
+    tmrSongCheck = new QTimer(this);
+    tmrSongCheck->setObjectName(QStringLiteral("tmrSongCheck"));
+    tmrSongCheck->setInterval(250);
+}
+
+void frmTessary::BuildBoardDesign() {
+    // Member 0 of each array; start-up creates the rest from them.
+    const QFont marks = Look::Font(QStringLiteral("Courier New"), 12, true);
+    for (int k = 0; k < 3; ++k) {
+        lblViewPos[k] = Look::MakeLabel(this, QStringLiteral("lblViewPos%1").arg(k),
+                                        QStringLiteral("123"), 121, 65 + 13 * k, 40, 13, marks,
+                                        Look::FilledColor, Qt::AlignHCenter | Qt::AlignVCenter);
+    }
+    auto* cell = new CellBox(0, this);
+    cell->setGeometry(120, 64, 41, 41);
+    cell->setFont(Look::Font(QStringLiteral("Japan"), 20.25, false));
+    cell->setAlignment(Qt::AlignCenter);
+    cell->setMaxLength(1);
+    cell->setFrame(true);
+    QPalette palette = cell->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Look::EntryColor);
+    cell->setPalette(palette);
+    cell->setFocusPolicy(Qt::StrongFocus);
+    txtCell[0] = cell;
+}
+
+void frmTessary::BuildChoosers() {
+    for (int k = 0; k < 10; ++k) {
+        auto* ring = new ClickLabel(this);
+        ring->setObjectName(QStringLiteral("picRing%1").arg(k));
+        ring->setGeometry(8 + 24 * k, 8, 16, 18);
+        ring->setPixmap(Platform::LayoutPicture(k < 9 ? QStringLiteral("ring%1").arg(k + 1)
+                                                      : QStringLiteral("ring_cancel")));
+        ring->setCursor(Platform::HandPointer());
+        ring->hide();
+        picRing[k] = ring;
+
+        auto* mark = new ClickLabel(this);
+        mark->setObjectName(QStringLiteral("picMark%1").arg(k));
+        mark->setGeometry(8 + 24 * k, 32, 16, 16);
+        if (k == 9) mark->setPixmap(Platform::LayoutPicture(QStringLiteral("pad_close")));
+        mark->setCursor(Platform::HandPointer());
+        mark->setFocusPolicy(Qt::StrongFocus);
+        mark->hide();
+        picMark[k] = mark;
+    }
+    for (int k = 0; k < 18; ++k) {
+        auto* choice = new QLabel(this);
+        choice->setObjectName(QStringLiteral("picMarkChoice%1").arg(k));
+        choice->setGeometry(k < 9 ? 264 + 24 * k : 264 + 24 * (k - 9), k < 9 ? 24 : 40, 16, 16);
+        choice->setPixmap(Platform::LayoutPicture(k < 9
+                                                      ? QStringLiteral("pad_mark%1").arg(k + 1)
+                                                      : QStringLiteral("pad_blank%1").arg(k - 8)));
+        choice->hide();
+        picMarkChoice[k] = choice;
+    }
+}
+
+void frmTessary::BuildStrip() {
+    const QFont amer = Look::Font(QStringLiteral("AmerType Md BT"), 15.75, true);
+    const QFont japan12 = Look::Font(QStringLiteral("Japan"), 12, true);
+    const QFont japan14 = Look::Font(QStringLiteral("Japan"), 14.25, true);
+    const QFont arial14 = Look::Font(QStringLiteral("Arial"), 14.25, false);
+    const QColor green = Look::FromBgr(0x000BB559);
+    const QColor grey = Look::FromBgr(0x00C6AE85);
+    const QColor pale = Look::FromBgr(0x0071DAAC);
+
+    lblScore = Look::MakeLabel(this, QStringLiteral("lblScore"), QStringLiteral("0"), 518, 104, 96,
+                               21, amer, Look::GivenColor);
+    lblScore->hide();
+    lblDifficulty = Look::MakeLabel(this, QStringLiteral("lblDifficulty"), QString(), 521, 125, 93,
+                                    19, japan12, Look::GivenColor, Qt::AlignHCenter | Qt::AlignTop);
+    lblTimer = Look::MakeLabel(this, QStringLiteral("lblTimer"), QStringLiteral("0:00"), 518, 144,
+                               96, 21, amer, green);
+    lblTimer->hide();
+
+    struct Row {
+        int index;
+        const char* caption;
+        int x, y, w, h;
+        QFont font;
+        QColor colour;
+        bool hand, shown, centred;
+    };
+    QFont japan14u = japan14;
+    japan14u.setUnderline(true);
+    QFont japan12u = japan12;
+    japan12u.setUnderline(true);
+    const Row options[] = {
+        {8, "pause", 566, 165, 48, 19, japan14, green, true, false, false},
+        {1, "auto-mark", 518, 200, 96, 17, japan14, Look::InactiveColor, false, true, false},
+        {2, "click ring", 510, 238, 96, 17, japan14, Look::FilledColor, false, true, false},
+        {3, "skin", 510, 266, 96, 17, japan14, Look::FilledColor, false, true, false},
+        {4, "sounds", 510, 304, 96, 17, japan14, Look::FilledColor, false, true, false},
+        {5, "music", 570, 332, 50, 19, japan14, Look::FilledColor, false, true, false},
+        {9, "-               +", 528, 368, 92, 22, Look::Font(QStringLiteral("Arial"), 14.25, true),
+         grey, false, true, false},
+        {7, "update?", 552, 393, 68, 19, japan14u, Look::ActiveColor, true, true, false},
+        {6, "v1.0", 516, 394, 31, 16, japan12, Look::FilledColor, false, true, false},
+        {10, "make lucky donation!", 524, 422, 87, 32, japan12u, green, true, true, true},
+    };
+    struct Mark {
+        int index, x, y;
+        QColor colour;
+        bool shown;
+    };
+    const Mark marks[] = {
+        {4, 603, 163, pale, false}, {0, 570, 198, Look::InactiveColor, true},
+        {1, 568, 236, grey, true},  {2, 578, 264, grey, true},
+        {3, 576, 302, grey, true},  {5, 552, 392, Look::InactiveColor, true},
+        {6, 536, 435, pale, true},
+    };
+    for (const Mark& m : marks) {
+        auto* mark = Look::MakeLabel(this, QStringLiteral("lblUnderscore%1").arg(m.index),
+                                     QStringLiteral("_"), m.x, m.y, 11, 22, arial14, m.colour);
+        mark->setVisible(m.shown);
+        lblUnderscore[m.index] = mark;
+    }
+    for (const Row& r : options) {
+        auto* label = new ClickLabel(QString::fromLatin1(r.caption), this);
+        label->setObjectName(QStringLiteral("lblOption%1").arg(r.index));
+        label->setGeometry(r.x, r.y, r.w, r.h);
+        label->setFont(r.font);
+        label->setAlignment(r.centred ? Qt::AlignHCenter | Qt::AlignTop
+                                      : Qt::AlignRight | Qt::AlignTop);
+        label->setWordWrap(r.centred);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        Look::SetTextColour(label, r.colour);
+        if (r.hand) label->setCursor(Platform::HandPointer());
+        label->setVisible(r.shown);
+        const int index = r.index;
+        connect(label, &ClickLabel::clicked, this, [this, index] { lblOption_Click(index); });
+        lblOption[r.index] = label;
+    }
+    // The status and version labels take the width of their text.
+    lblOption[8]->adjustSize();
+    lblOption[6]->adjustSize();
+
+    auto box = [&](const char* name, int y) {
+        auto* check = new QCheckBox(this);
+        check->setObjectName(QString::fromLatin1(name));
+        check->setGeometry(608, y, 14, 19);
+        check->setChecked(true);
+        check->setFocusPolicy(Qt::TabFocus);
+        QPalette palette = check->palette();
+        palette.setColor(QPalette::Window, Look::FromBgr(0x00D4F5F5));
+        check->setPalette(palette);
+        return check;
+    };
+    chkClickring = box("chkClickring", 238);
+    chkSkin = box("chkSkin", 266);
+    chkSounds = box("chkSounds", 304);
+
+    picVolume = new QLabel(this);
+    picVolume->setObjectName(QStringLiteral("picVolume"));
+    picVolume->setGeometry(529, 354, 91, 16);
+    picVolume->setAutoFillBackground(true);
+    picVolume->setPixmap(Platform::Picture(103));
+    picVolume->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imgVolume = new QLabel(picVolume);
+    imgVolume->setObjectName(QStringLiteral("imgVolume"));
+    imgVolume->setGeometry(75, 0, 14, 14);
+    imgVolume->setPixmap(Platform::LayoutPicture(QStringLiteral("volume_knob")));
+}
+
+void frmTessary::BuildPanels() {
+    for (int n = 2; n <= 4; ++n) {
+        auto* frame = new ClickLabel(this);
+        frame->setObjectName(QStringLiteral("picFrame%1").arg(n));
+        frame->setGeometry(ParkedX, 0, 392, 392);
+        frame->setAutoFillBackground(true);
+        frame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        frame->setFocusPolicy(Qt::StrongFocus);
+        connect(frame, &ClickLabel::clicked, this, [this, n] { picFrame_Click(n); });
+        picFrame[n] = frame;
+    }
+    lblLoading = Look::MakeLabel(picFrame[3], QStringLiteral("lblLoading"),
+                                 QStringLiteral("and now a word from our sponsor"), 92, 280, 209,
+                                 60, Look::Font(QStringLiteral("Japan"), 20.25, true),
+                                 Look::ActiveColor, Qt::AlignLeft | Qt::AlignTop);
+    lblLoading->setWordWrap(true);
+    lblLoading->hide();
+
+    const QFont linkFont = Look::Font(QStringLiteral("Verdana"), 14.25, false, true);
+    auto link = [&](const char* name, int x, int y, int w) {
+        auto* label = new ClickLabel(picFrame[2]);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setGeometry(x, y, w, 23);
+        label->setFont(linkFont);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        label->setCursor(Platform::HandPointer());
+        Look::SetTextColour(label, Look::FilledColor);
+        label->hide();
+        return label;
+    };
+    lblSupport = link("lblSupport", 84, 120, 222);
+    lblWiki = link("lblWiki", 18, 248, 355);
+
+    imgHelpMonkey = new QLabel(this);
+    imgHelpMonkey->setObjectName(QStringLiteral("imgHelpMonkey"));
+    imgHelpMonkey->setGeometry(8, 56, 110, 110);
+    imgHelpMonkey->setPixmap(Platform::LayoutPicture(QStringLiteral("help_mascot")));
+    imgHelpMonkey->hide();
+
+    picHelpNav = new QLabel(this);
+    picHelpNav->setObjectName(QStringLiteral("picHelpNav"));
+    picHelpNav->setGeometry(ParkedX, 0, 112, 361);
+    picHelpNav->setPixmap(Platform::LayoutPicture(QStringLiteral("help_index_bg")));
+    picHelpNav->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picHelpNav->hide();
+    static const char* const pages[10] = {"How to",    "How2",  "How3",    "solving",   "marks",
+                                          "eliminate", "pairs", "triples", "tess-tips", "support"};
+    const QFont japan14 = Look::Font(QStringLiteral("Japan"), 14.25, true);
+    for (int i = 0; i < 10; ++i) {
+        auto* label = new ClickLabel(QString::fromLatin1(pages[i]), picHelpNav);
+        label->setObjectName(QStringLiteral("lblHelpPages%1").arg(i));
+        label->setFont(japan14);
+        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        label->setCursor(Platform::HandPointer());
+        Look::SetTextColour(label, Look::FilledColor);
+        label->adjustSize();
+        label->move(110 - label->width(), 16 + 24 * i);
+        lblHelpPages[i] = label;
+    }
+}
+
+void frmTessary::BuildButtons() {
+    cmdMinimize = Platform::MakeSkinnedButton(this, QStringLiteral("cmdMinimize"), nullptr);
+    cmdMinimize->setGeometry(528, 0, 28, 16);
+    cmdMaximize = Platform::MakeSkinnedButton(this, QStringLiteral("cmdMaximize"), nullptr);
+    cmdMaximize->setGeometry(456, 0, 27, 16);
+    cmdRestoreDown = Platform::MakeSkinnedButton(this, QStringLiteral("cmdRestoreDown"), nullptr);
+    cmdRestoreDown->setGeometry(556, 0, 27, 16);
+    cmdClose = Platform::MakeSkinnedButton(this, QStringLiteral("cmdClose"), nullptr);
+    cmdClose->setGeometry(583, 0, 42, 16);
+
+    // Finish and Cancel lie behind Create and Load, so they are made first.
+    static const int order[9] = {7, 8, 0, 1, 2, 3, 4, 5, 6};
+    static const QPoint places[9] = {{25, 26},  {25, 88},  {25, 150}, {25, 212}, {25, 274},
+                                     {24, 336}, {24, 398}, {25, 26},  {25, 88}};
+    for (int i : order) {
+        cmdSideNav[i] = Platform::MakeSkinnedButton(this, QStringLiteral("cmdSideNav%1").arg(i),
+                                                    [this, i] { cmdSideNav_Click(i); });
+        cmdSideNav[i]->setGeometry(QRect(places[i], QSize(86, 54)));
+    }
+
+    cmdShowOptions = Platform::MakeSkinnedButton(this, QStringLiteral("cmdShowOptions"), nullptr);
+    cmdShowOptions->setGeometry(624, 219, 16, 42);
+    cmdHideOptions = Platform::MakeSkinnedButton(this, QStringLiteral("cmdHideOptions"), nullptr);
+    cmdHideOptions->setGeometry(624, 219, 16, 42);
+
+    cmdOK = Platform::MakeSkinnedButton(picHelpNav, QStringLiteral("cmdOK"), nullptr);
+    cmdOK->setGeometry(16, 296, 86, 54);
+
+    struct Hidden {
+        const char* name;
+        const char* caption;
+        int x, y;
+    };
+    static const Hidden hidden[20] = {
+        {"cmdHiddenCreate", "&Create && Cancel", 24, 512},
+        {"cmdHiddenLoad", "&Load", 24, 552},
+        {"cmdHiddenSave", "&Save", 24, 592},
+        {"cmdHiddenPrint", "&Print", 24, 632},
+        {"cmdHiddenSolveOK", "S&olve && OK", 24, 672},
+        {"cmdHiddenHelp", "&Help", 24, 712},
+        {"cmdHiddenFinish", "&Finish", 24, 752},
+        {"cmdHiddenHighs", "Hi&ghs", 24, 792},
+        {"cmdHiddenPause", "paus&e", 112, 512},
+        {"cmdMark", "&mark", 112, 552},
+        {"cmdHiddenClickRing", "click &ring", 112, 592},
+        {"cmdHiddenSkin", "s&kin", 112, 632},
+        {"cmdHiddenSounds", "sou&nds", 112, 672},
+        {"cmdHiddenMinus", "&-", 112, 712},
+        {"cmdHiddenPlus", "&=", 112, 752},
+        {"cmdHiddenUpdate", "&Update", 112, 792},
+        {"cmdHiddenHide", "&.", 200, 512},
+        {"cmdHiddenShow", "&,", 200, 552},
+        {"cmdHiddenDonate", "&Donate", 200, 592},
+        {"cmdHiddenFirstCell", "&A", 288, 512},
+    };
+    for (int i = 0; i < 20; ++i) {
+        auto* button = new QPushButton(QString::fromLatin1(hidden[i].caption), this);
+        button->setObjectName(QString::fromLatin1(hidden[i].name));
+        button->setGeometry(hidden[i].x, hidden[i].y, 81, 33);
+        button->setFocusPolicy(Qt::NoFocus);
+        cmdHidden[i] = button;
+    }
+}
+
+void frmTessary::BuildMenus() {
+    mnuPopupDifficulty = new QMenu(QStringLiteral("Popup Difficulty"), this);
+    mnuPopupDifficulty->setObjectName(QStringLiteral("mnuPopupDifficulty"));
+    static const char* const levels[4] = {"&Easy", "&Intermediate", "&Advanced", "&Genius"};
+    for (int i = 0; i < 4; ++i) {
+        mnuDifficulty[i] = mnuPopupDifficulty->addAction(QString::fromLatin1(levels[i]));
+        mnuDifficulty[i]->setObjectName(QStringLiteral("mnuDifficulty%1").arg(i));
+        connect(mnuDifficulty[i], &QAction::triggered, this, [this, i] { mnuDifficulty_Click(i); });
+    }
+    mnuPopupDifficulty->addSeparator();
+    mnuEnterPuzzle = mnuPopupDifficulty->addAction(QStringLiteral("Enter My &Own Puzzle"));
+    mnuEnterPuzzle->setObjectName(QStringLiteral("mnuEnterPuzzle"));
+    mnuPopupDifficulty->addSeparator();
+    mnuCancelNewPuzzle = mnuPopupDifficulty->addAction(QStringLiteral("&Cancel New Puzzle"));
+    mnuCancelNewPuzzle->setObjectName(QStringLiteral("mnuCancelNewPuzzle"));
+
+    mnuPopupHint = new QMenu(QStringLiteral("Popup Hint"), this);
+    mnuPopupHint->setObjectName(QStringLiteral("mnuPopupHint"));
+    mnuFillRandomSquare = mnuPopupHint->addAction(QStringLiteral("Fill a &Random Square"));
+    mnuFillRandomSquare->setObjectName(QStringLiteral("mnuFillRandomSquare"));
+    mnuFillRandomSquare->setEnabled(false);
+    mnuClearSolvedSquares = mnuPopupHint->addAction(QStringLiteral("&Clear Solved Squares"));
+    mnuClearSolvedSquares->setObjectName(QStringLiteral("mnuClearSolvedSquares"));
+    mnuClearSolvedSquares->setEnabled(false);
+    mnuPopupHint->addSeparator();
+    mnuSolvePuzzle = mnuPopupHint->addAction(QStringLiteral("&Solve Puzzle"));
+    mnuSolvePuzzle->setObjectName(QStringLiteral("mnuSolvePuzzle"));
+
+    mnuPopupFile = new QMenu(QStringLiteral("Popup File"), this);
+    mnuPopupFile->setObjectName(QStringLiteral("mnuPopupFile"));
+}
+
+// Creates boxes 1..80 and labels 3..242 from member 0 of their arrays, row by
+// row; every member starts hidden.
+void frmTessary::CreateBoard() {
+    CellBox* first = txtCell[0];
+    const int originX = first->x(), originY = first->y();
+    const int stepX = first->width(), stepY = first->height();
+    // Labels go below every box: the boxes must cover them.
+    for (int row = 0; row < 9; ++row)
+        for (int column = 0; column < 9; ++column) {
+            const int i = Board::CellIndex(row, column);
+            const int left = Board::CellLeft(i, originX, stepX);
+            const int top = Board::CellTop(i, originY, stepY);
+            if (i > 0) {
+                auto* cell = new CellBox(i, this);
+                cell->setGeometry(left, top, stepX, stepY);
+                cell->setFont(first->font());
+                cell->setAlignment(first->alignment());
+                cell->setMaxLength(first->maxLength());
+                cell->setPalette(first->palette());
+                cell->setFocusPolicy(first->focusPolicy());
+                cell->setText(QString());
+                cell->hide();
+                txtCell[i] = cell;
+            }
+            for (int k = 0; k < 3; ++k) {
+                const int l = 3 * i + k;
+                if (i > 0) {
+                    QLabel* model = lblViewPos[k];
+                    auto* label = new QLabel(this);
+                    label->setObjectName(QStringLiteral("lblViewPos%1").arg(l));
+                    label->setFont(model->font());
+                    label->setAlignment(model->alignment());
+                    label->setPalette(model->palette());
+                    label->setAttribute(Qt::WA_TranslucentBackground);
+                    lblViewPos[l] = label;
+                }
+                lblViewPos[l]->setGeometry(Board::MarkLabelLeft(left), Board::MarkLabelTop(top, k),
+                                           40, 13);
+                lblViewPos[l]->setText(QString::fromLatin1(k == 0   ? "123"
+                                                           : k == 1 ? "456"
+                                                                    : "789"));
+                lblViewPos[l]->hide();
+            }
+        }
+    // Z-order: every label at the bottom, every box right above the labels,
+    // the rest of the window above both.
+    for (int l = 242; l >= 0; --l)
+        lblViewPos[l]->lower();
+    for (int i = 0; i < 81; ++i)
+        txtCell[i]->stackUnder(picRing[0]);
+    for (int i = 1; i < 81; ++i)
+        setTabOrder(txtCell[i - 1], txtCell[i]); // Tab walks the cells
+    for (CellBox* cell : txtCell) {
+        cell->keysBlocked = [this] { return IsShown(picFrame[3]); };
+        connect(cell, &CellBox::keyDown, this,
+                [this](int index, int keyCode) { txtCell_KeyDown(index, keyCode, 0); });
+        connect(cell, &QLineEdit::textChanged, this,
+                [this, cell] { txtCell_Change(cell->index()); });
+        connect(cell, &CellBox::lostFocus, this, &frmTessary::txtCell_LostFocus);
+    }
+}
+
+void frmTessary::PlaceWindow() {
+    const QRect display = QGuiApplication::primaryScreen()
+                              ? QGuiApplication::primaryScreen()->geometry()
+                              : QRect(0, 0, 640, 480);
+    const int tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
+    const QString centreLeft = ScreenText((display.width() - width()) * tx / 2.0);
+    const QString centreTop = ScreenText((display.height() - height()) * ty / 2.0);
+    const QString left = Platform::GetSet(QStringLiteral("ScreenPos/Left"), centreLeft);
+    const QString top = Platform::GetSet(QStringLiteral("ScreenPos/Top"), centreTop);
+    // A stored place that is not a number puts the window back in the centre.
+    bool leftOk = false, topOk = false;
+    double leftTwips = left.trimmed().toDouble(&leftOk);
+    double topTwips = top.trimmed().toDouble(&topOk);
+    if (!leftOk) leftTwips = centreLeft.toDouble();
+    if (!topOk) topTwips = centreTop.toDouble();
+    move(static_cast<int>(std::lround(leftTwips / tx)),
+         static_cast<int>(std::lround(topTwips / ty)));
+}
+
+void frmTessary::Form_Load() {
+    // 1. Size (640 x 480 pixels); the volume track already measures in pixels.
+    setFixedSize(640, 480);
+    // 2.
+    Platform::RandomizeFromClock();
+    // 3.
+    LoadingBoard = true;
+    txtCell[0]->setText(QString());
+    txtCell[0]->hide();
+    // 4.
+    CreateBoard();
+    // 6. The options column as it was left.
+    if (Platform::GetSet(QStringLiteral("ShowOptions"), QStringLiteral("True")) !=
+        QLatin1String("true")) {
+        cmdHideOptions->hide();
+        ShowOptionsColumn(false, 7);
+    } else {
+        OptionsShown = true;
+    }
+    // 7. Maximise and restore share one place.
+    cmdMaximize->move(cmdRestoreDown->x(), cmdMaximize->y());
+    // 8.
+    lblOption[6]->setText(
+        QStringLiteral("v%1.%2").arg(TESSARY_VERSION_MAJOR).arg(TESSARY_VERSION_MINOR));
+    lblOption[6]->adjustSize();
+    // 9. Panels over the board, hidden.
+    for (int n = 2; n <= 4; ++n) {
+        picFrame[n]->move(txtCell[0]->pos());
+        picFrame[n]->hide();
+    }
+    picHelpNav->move(512, 101);
+    // 10.
+    LastSong = 2;
+    MaxHelpPage = 9;
+    SongIndex = -1;
+    const double page =
+        Platform::TextValue(Platform::GetSet(QStringLiteral("LastHelpPage"), QStringLiteral("0")));
+    const long long rounded = RoundHalfEven(page);
+    HelpPage = rounded < 0 || rounded > MaxHelpPage ? 0 : static_cast<int>(rounded);
+    // 11.
+    PlaceWindow();
+    // 12. Start cover while the window first shows.
+    lblLoading->show();
+    if (chkSkin->isChecked()) {
+        picFrame[3]->setPixmap(Platform::Picture(175));
+        picFrame[4]->setPixmap(Platform::Picture(150));
+    } else {
+        picFrame[3]->setPixmap(QPixmap());
+        picFrame[4]->setPixmap(QPixmap());
+    }
+    picFrame[3]->show();
+    show();
+    repaint();
+    picFrame[3]->hide();
+    lblLoading->hide();
+    // 13.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        OrigScreenW = screen->geometry().width();
+        OrigScreenH = screen->geometry().height();
+    }
+    // 14. Full-display mode is kept by the restore button being shown.
+    if (Platform::GetSet(QStringLiteral("ScreenPos/Maximized"), QStringLiteral("False")) !=
+        QLatin1String("true"))
+        cmdRestoreDown->hide();
+    // 15.
+    PlaySoundEffect(101);
+}
+
+void frmTessary::PlaySoundEffect(int id) {
+    if (chkSounds->isChecked() && SoundPlayer) SoundPlayer(id);
+}

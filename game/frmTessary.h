@@ -1,0 +1,163 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+
+class CellBox;
+class ClickLabel;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+// The game window: board, right-hand strip, side buttons, panels and the
+// game's state. Its behaviour is split over files by what it does.
+class frmTessary : public QWidget {
+    Q_OBJECT
+  public:
+    explicit frmTessary(QWidget* parent = nullptr);
+    ~frmTessary() override;
+
+    // Start-up: sizes, creates the board, reads the window settings, shows
+    // the window behind the start cover.
+    void Form_Load();
+
+    // --- shared fields -------------------------------------------------
+    QString PuzzleString;
+    bool LoadingBoard = false;
+    int PossRow = 0, PossCol = 0;
+    int OrigScreenW = 0, OrigScreenH = 0;
+    bool PuzzleChanged = false;
+    bool OptionsShown = false;
+    bool PuzzleSolvable = false;
+    QString DupDigit, DupWhere;
+    bool PuzzleAccepted = false;
+    bool CleanSolve = false;
+    int HelpPage = 0;
+    int CurrentCell = 0;
+    bool Dragging = false;
+    float DragX = 0, DragY = 0;
+    int ElapsedSeconds = 0;
+    int BasePoints = 0;
+    int SongIndex = 0;
+    QString SongPath;
+    int LastSong = 0;
+    bool LoadingOptions = false;
+    int MaxHelpPage = 0;
+
+    // --- controls --------------------------------------------------------
+    std::array<CellBox*, 81> txtCell{};
+    std::array<QLabel*, 243> lblViewPos{};
+    QWidget* cmdMinimize = nullptr;
+    QWidget* cmdMaximize = nullptr;
+    QWidget* cmdRestoreDown = nullptr;
+    QWidget* cmdClose = nullptr;
+    std::array<QWidget*, 9> cmdSideNav{};
+    QWidget* cmdHideOptions = nullptr;
+    QWidget* cmdShowOptions = nullptr;
+    std::array<ClickLabel*, 11> lblOption{}; // 1..10
+    std::array<QLabel*, 7> lblUnderscore{};
+    QCheckBox* chkClickring = nullptr;
+    QCheckBox* chkSkin = nullptr;
+    QCheckBox* chkSounds = nullptr;
+    QLabel* picVolume = nullptr;
+    QLabel* imgVolume = nullptr;
+    QLabel* lblScore = nullptr;
+    QLabel* lblDifficulty = nullptr;
+    QLabel* lblTimer = nullptr;
+    std::array<ClickLabel*, 5> picFrame{}; // 2 help, 3 cover, 4 high scores
+    QLabel* lblLoading = nullptr;
+    ClickLabel* lblSupport = nullptr;
+    ClickLabel* lblWiki = nullptr;
+    QLabel* picHelpNav = nullptr;
+    std::array<ClickLabel*, 10> lblHelpPages{};
+    QWidget* cmdOK = nullptr;
+    QLabel* imgHelpMonkey = nullptr;
+    std::array<ClickLabel*, 10> picRing{};
+    std::array<ClickLabel*, 10> picMark{};
+    std::array<QLabel*, 18> picMarkChoice{};
+    QTimer* tmrClock = nullptr;
+    QTimer* tmrSongCheck = nullptr;
+    std::array<QPushButton*, 20> cmdHidden{};
+    QMenu* mnuPopupDifficulty = nullptr;
+    std::array<QAction*, 4> mnuDifficulty{};
+    QAction* mnuEnterPuzzle = nullptr;
+    QAction* mnuCancelNewPuzzle = nullptr;
+    QMenu* mnuPopupHint = nullptr;
+    QAction* mnuFillRandomSquare = nullptr;
+    QAction* mnuClearSolvedSquares = nullptr;
+    QAction* mnuSolvePuzzle = nullptr;
+    QMenu* mnuPopupFile = nullptr;
+
+    // Where sound effects and bank strings come from; tests substitute them.
+    std::function<void(int)> SoundPlayer;
+    std::function<std::string(int)> BankSource;
+
+    // --- board and game state ----------------------------------------
+    void SetUpBoard();
+    void StartGame();
+    void EndGame(const QString& statusText);
+    bool CountClues() const;
+    QString GameStatus() const;
+    void ResetPossible();
+
+    // --- messages --------------------------------------------------------
+    void ShowMessage(const QString& text, const QString& mode);
+
+    // --- new puzzle -------------------------------------------------------
+    void mnuDifficulty_Click(int index);
+
+    // --- digit entry ------------------------------------------------------
+    void txtCell_KeyDown(int index, int keyCode, int shift = 0);
+    void txtCell_Change(int index);
+    void txtCell_LostFocus(int index);
+    void CloseChoosers();
+
+    // --- clock, score, pause ------------------------------------------
+    void tmrClock_Timer();
+    void AddTimePenalty();
+    void TogglePause();
+    void picFrame_Click(int index);
+
+    // --- side column and strip ------------------------------------------
+    void cmdSideNav_Click(int index);
+    void ShowSideNav(bool show, int& count);
+    bool BoardKeysAllowed() const;
+    void ShowOptionsColumn(bool show, int count);
+    void lblOption_Click(int index);
+    void HideClickRing();
+    void ShowMarkChooser();
+    void HideMarkChooser();
+    void ShowHighScores();
+
+    bool IsShown(const QWidget* control) const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void BuildLayout();
+    void BuildBoardDesign();
+    void BuildStrip();
+    void BuildPanels();
+    void BuildChoosers();
+    void BuildButtons();
+    void BuildMenus();
+    void CreateBoard();
+    void PlaceWindow();
+
+    void TakeBankPuzzle(int index);
+    QString RotatePuzzle(const QString& source) const;
+    void UpdateScore();
+    void PlaySoundEffect(int id);
+    void CompleteBoard();
+
+    QPixmap skinPicture_;
+};

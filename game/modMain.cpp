@@ -1,0 +1,50 @@
+#include "game/modMain.h"
+
+#include "game/Platform.h"
+#include "game/frmTessary.h"
+#include "services/MessageBox.h"
+#include "services/SingleInstance.h"
+
+#include <QApplication>
+
+#include <memory>
+
+#if __has_include("dialogs/clsDIALOGS.h")
+#include "dialogs/clsDIALOGS.h"
+#define TESSARY_HAVE_DIALOGS 1
+// The one program-wide dialogs object; its end writes the dialogs' INI file.
+std::unique_ptr<clsDIALOGS> CommonDialogs;
+#endif
+
+QString CommandLinePath(const QStringList& arguments) {
+    QString path = arguments.join(QLatin1Char(' '));
+    path.remove(QLatin1Char('"'));
+    return path;
+}
+
+int Main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tessary"));
+    QApplication::setOrganizationName(QStringLiteral("Tessary"));
+
+    if (AnotherInstanceRunning()) {
+        MsgBox(QStringLiteral("Tessary Sudoku is already running."), MsgBoxStyle::OkOnly,
+               QStringLiteral("Tessary Sudoku"));
+        return 0;
+    }
+    Platform::LoadFonts();
+#ifdef TESSARY_HAVE_DIALOGS
+    CommonDialogs = std::make_unique<clsDIALOGS>();
+#endif
+    int code = 0;
+    {
+        frmTessary window;
+        window.setAttribute(Qt::WA_QuitOnClose);
+        window.Form_Load();
+        code = QApplication::exec();
+    }
+#ifdef TESSARY_HAVE_DIALOGS
+    CommonDialogs.reset();
+#endif
+    return code;
+}

@@ -1,0 +1,3 @@
+#include "game/modSort.h"
+
+std::array<QString, 14> HighScores;

@@ -1,0 +1,5 @@
+#include "game/modTessary.h"
+
+QString MsgAnswer;
+Board::Candidates Possible;
+QString UpdateURL;

@@ -1,0 +1,108 @@
+#pragma once
+
+// Shared set-up of the game window tests: a private settings folder per test
+// program, a window with recorded sounds and a fixed bank puzzle, and a way
+// to answer the modal message box with real key and mouse events.
+
+#include "game/CellBox.h"
+#include "game/ClickLabel.h"
+#include "game/frmMessage.h"
+#include "game/frmTessary.h"
+#include "game/modTessary.h"
+#include "services/modGetSet.h"
+
+#include <QFile>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace GameTest {
+
+// Givens 'A'..'I', every open cell holding its solution digit.
+inline const char* const Bank =
+    "EC46G8912|F72AIE348|1IH3425F7|H597F142C|D26H5C79A|G139B485F|9F1537BH4|287DAI63E|3452H61GI|";
+
+// Clears the game's settings between test cases of one program.
+inline void ClearSettings() {
+    QFile::remove(SettingsFilePath());
+}
+
+// The settings file as the game keeps it, to read back or prepare values.
+inline std::unique_ptr<QSettings> Settings() {
+    return std::make_unique<QSettings>(SettingsFilePath(), QSettings::IniFormat);
+}
+
+struct Window {
+    frmTessary form;
+    std::vector<int> sounds;
+    std::vector<QString> messages; // texts shown through the message box
+
+    Window() {
+        form.SoundPlayer = [this](int id) { sounds.push_back(id); };
+        form.BankSource = [](int) { return std::string(Bank); };
+        form.Form_Load();
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form)) qWarning("game window not active");
+        sounds.clear();
+    }
+    int soundCount(int id) const { return int(std::count(sounds.begin(), sounds.end(), id)); }
+    // The solution digit of an open cell, read from the board string.
+    QString solution(int cell) const { return QString(form.PuzzleString.at(cell)); }
+    int firstOpenCell(int from = 0) const {
+        for (int i = from; i < 81; ++i)
+            if (form.txtCell[i]->isHidden()) return i;
+        return -1;
+    }
+    // Opens an empty cell for typing, as the arrow walk does.
+    void open(int cell) {
+        form.txtCell[cell]->show();
+        form.txtCell[cell]->setFocus();
+    }
+    void type(int cell, const QString& text) {
+        open(cell);
+        QTest::keyClicks(form.txtCell[cell], text);
+    }
+};
+
+// Runs `answer` on the message box as soon as it is up (once), and records
+// its text. Returns immediately; the box opens later inside the code under test.
+inline void WhenMessageShows(std::function<void(frmMessage*)> answer,
+                             std::vector<QString>* texts = nullptr) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer, texts] {
+        auto* box = qobject_cast<frmMessage*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        if (texts) texts->push_back(box->lblMessage->text());
+        answer(box);
+    });
+    poll->start();
+}
+
+inline void ClickLabelOf(QWidget* label) {
+    QTest::mouseClick(label, Qt::LeftButton);
+}
+
+} // namespace GameTest
+
+// A main that gives the test program its own settings and runtime folders.
+#define TESSARY_GAME_TEST_MAIN(TestClass)                                                          \
+    int main(int argc, char** argv) {                                                              \
+        QTemporaryDir config;                                                                      \
+        QTemporaryDir runtime;                                                                     \
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());                                        \
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());                                       \
+        QApplication app(argc, argv);                                                              \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

@@ -1,0 +1,216 @@
+// Start-up of the game window and the board model: layout, z-order, cell
+// states from the board string, clue count and game status.
+#include "GameTestSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
+
+using namespace GameTest;
+
+namespace {
+QString Solution() {
+    QString s = QString::fromLatin1(Bank).remove('|');
+    for (QChar& c : s)
+        if (c.isLetter()) c = QChar(c.unicode() - 16);
+    return s;
+}
+QColor TextColourOf(const QWidget* w) {
+    return w->palette().color(QPalette::Text);
+}
+} // namespace
+
+class BoardTest : public QObject {
+    Q_OBJECT
+
+    void setBoard(std::unique_ptr<Window>& w, const QString& codes) {
+        w->form.PuzzleString = codes;
+        w->form.SetUpBoard();
+    }
+
+  private slots:
+    void init() { ClearSettings(); }
+
+    void firstStartWritesDefaultsAndShowsNoPuzzle() {
+        Window w;
+        QCOMPARE(w.form.size(), QSize(640, 480));
+        QVERIFY(w.form.windowFlags() & Qt::FramelessWindowHint);
+        auto s = Settings();
+        QCOMPARE(s->value("Options/ShowOptions").toString(), QString("True"));
+        QCOMPARE(s->value("Options/LastHelpPage").toString(), QString("0"));
+        QCOMPARE(s->value("ScreenPos/Maximized").toString(), QString("False"));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(s->value("ScreenPos/Left").toString(),
+                 QString::number((screen.width() - 640) * 15 / 2));
+        QCOMPARE(w.form.pos(), QPoint((screen.width() - 640) / 2, (screen.height() - 480) / 2));
+        QVERIFY(w.form.OptionsShown);
+        QVERIFY(w.form.cmdRestoreDown->isHidden());
+        QCOMPARE(w.form.cmdMaximize->pos(), QPoint(556, 0));
+        QVERIFY(w.form.lblOption[8]->isHidden());
+        QVERIFY(!w.form.tmrClock->isActive());
+        QVERIFY(w.form.LoadingBoard);
+        for (int i = 0; i < 81; ++i)
+            QVERIFY(w.form.txtCell[i]->isHidden());
+        for (int l = 0; l < 243; ++l) {
+            QVERIFY(w.form.lblViewPos[l]->isHidden());
+            QCOMPARE(w.form.lblViewPos[l]->text(), QString(l % 3 == 0   ? "123"
+                                                           : l % 3 == 1 ? "456"
+                                                                        : "789"));
+        }
+        for (int n = 2; n <= 4; ++n) {
+            QCOMPARE(w.form.picFrame[n]->geometry(), QRect(120, 64, 392, 392));
+            QVERIFY(w.form.picFrame[n]->isHidden());
+        }
+        QCOMPARE(w.form.picHelpNav->pos(), QPoint(512, 101));
+        QCOMPARE(w.form.lblOption[6]->text(), QString("v1.0"));
+        QCOMPARE(w.form.LastSong, 2);
+        QCOMPARE(w.form.SongIndex, -1);
+        QCOMPARE(w.form.MaxHelpPage, 9);
+    }
+
+    void storedHelpPage_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("page");
+        QTest::newRow("7") << "7" << 7;
+        QTest::newRow("12") << "12" << 0;
+        QTest::newRow("-1") << "-1" << 0;
+        QTest::newRow("no number") << "abc" << 0;
+        QTest::newRow("2.5") << "2.5" << 2;
+        QTest::newRow("3.5") << "3.5" << 4;
+    }
+    void storedHelpPage() {
+        QFETCH(QString, stored);
+        QFETCH(int, page);
+        Settings()->setValue("Options/LastHelpPage", stored);
+        Window w;
+        QCOMPARE(w.form.HelpPage, page);
+    }
+
+    void storedOptionsColumnAndPlace() {
+        {
+            auto s = Settings();
+            s->setValue("Options/ShowOptions", "TRUE");
+            s->setValue("ScreenPos/Left", "1500");
+            s->setValue("ScreenPos/Top", "750");
+        }
+        {
+            Window w;
+            QVERIFY(w.form.OptionsShown);
+            QVERIFY(!w.form.lblOption[2]->isHidden());
+            QCOMPARE(w.form.pos(), QPoint(100, 50));
+        }
+        Settings()->setValue("Options/ShowOptions", "yes");
+        Window w;
+        QVERIFY(!w.form.OptionsShown);
+        QVERIFY(w.form.cmdHideOptions->isHidden());
+        QVERIFY(w.form.chkSkin->isHidden());
+        QVERIFY(w.form.lblOption[2]->isHidden());
+        QVERIFY(!w.form.lblOption[10]->isHidden()); // the donation link stays
+    }
+
+    void blankBoardStartsARunningGame() {
+        auto w = std::make_unique<Window>();
+        w->form.mnuClearSolvedSquares->setEnabled(true);
+        setBoard(w, QString(81, ' '));
+        for (int i = 0; i < 81; ++i) {
+            QVERIFY(w->form.txtCell[i]->isHidden());
+            QVERIFY(!w->form.txtCell[i]->isReadOnly());
+        }
+        for (int l = 0; l < 243; ++l) {
+            QVERIFY(!w->form.lblViewPos[l]->isHidden());
+            QCOMPARE(w->form.lblViewPos[l]->text(), QString("   "));
+        }
+        QVERIFY(w->form.mnuFillRandomSquare->isEnabled());
+        QVERIFY(!w->form.mnuClearSolvedSquares->isEnabled());
+        QCOMPARE(w->form.GameStatus(), QString("pause"));
+        QVERIFY(!w->form.lblOption[8]->isHidden());
+        QVERIFY(w->form.tmrClock->isActive());
+        QVERIFY(!w->form.LoadingBoard);
+        QVERIFY(w->form.PuzzleChanged);
+        QCOMPARE(w->soundCount(101), 1);
+        QCOMPARE(w->form.lblTimer->text(), QString("0:00"));
+        QVERIFY(!w->form.lblTimer->isHidden() && !w->form.lblScore->isHidden());
+        QCOMPARE(w->form.lblOption[1]->palette().color(QPalette::WindowText), QColor(192, 0, 192));
+    }
+
+    void cellCodesGiveStatesColoursAndTabStops() {
+        auto w = std::make_unique<Window>();
+        QString codes(81, ' ');
+        codes[0] = 'J'; // an entry 1
+        codes[1] = 'A'; // a given 1
+        codes[2] = 'S'; // filled 1
+        codes[3] = '[';
+        codes[4] = '7'; // open with its solution
+        setBoard(w, codes);
+        CellBox* const* cell = w->form.txtCell.data();
+        QCOMPARE(cell[0]->text(), QString("1"));
+        QVERIFY(!cell[0]->isReadOnly());
+        QCOMPARE(TextColourOf(cell[0]), QColor(0, 0, 0));
+        QCOMPARE(cell[1]->text(), QString("1"));
+        QVERIFY(cell[1]->isReadOnly());
+        QCOMPARE(TextColourOf(cell[1]), QColor(192, 0, 38));
+        QCOMPARE(cell[2]->text(), QString("1"));
+        QVERIFY(cell[2]->isReadOnly());
+        QCOMPARE(TextColourOf(cell[2]), QColor(11, 94, 181));
+        QCOMPARE(cell[3]->text(), QString("9"));
+        QVERIFY(cell[3]->isReadOnly());
+        QVERIFY(cell[4]->isHidden());
+        QCOMPARE(cell[4]->text(), QString());
+        QVERIFY(w->form.mnuClearSolvedSquares->isEnabled());
+        // Tab from the entry skips the given and stops at the filled digit.
+        cell[0]->setFocus();
+        QTest::keyClick(cell[0], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cell[2]));
+        QTest::keyClick(cell[2], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cell[3]));
+    }
+
+    void cellPlacesAndLayers() {
+        auto w = std::make_unique<Window>();
+        setBoard(w, QString(81, ' '));
+        QCOMPARE(w->form.txtCell[21]->geometry(), QRect(251, 146, 41, 41));
+        QCOMPARE(w->form.lblViewPos[63]->geometry(), QRect(252, 147, 40, 13));
+        QCOMPARE(w->form.lblViewPos[64]->geometry(), QRect(252, 160, 40, 13));
+        QCOMPARE(w->form.lblViewPos[65]->geometry(), QRect(252, 173, 40, 13));
+        QCOMPARE(w->form.txtCell[80]->geometry().bottomRight(), QPoint(504, 448));
+        const QPoint mid = w->form.txtCell[21]->geometry().center();
+        QCOMPARE(w->form.childAt(mid.x(), 150), static_cast<QWidget*>(w->form.lblViewPos[63]));
+        w->form.txtCell[21]->show();
+        QCOMPARE(w->form.childAt(mid), static_cast<QWidget*>(w->form.txtCell[21]));
+        w->form.picFrame[3]->show();
+        QCOMPARE(w->form.childAt(mid), static_cast<QWidget*>(w->form.picFrame[3]));
+    }
+
+    void clueCountNeedsSeventeenShownDigits() {
+        auto w = std::make_unique<Window>();
+        const QString solution = Solution();
+        QString codes(81, ' ');
+        for (int i = 0; i < 16; ++i)
+            codes[i] = QChar(solution.at(i).unicode() + 16);
+        setBoard(w, codes);
+        QVERIFY(!w->form.CountClues());
+        codes[16] = QChar(solution.at(16).unicode() + 16);
+        setBoard(w, codes);
+        QVERIFY(w->form.CountClues());
+        w->form.txtCell[0]->hide(); // a hidden digit does not count
+        QVERIFY(!w->form.CountClues());
+    }
+
+    void statusTextsAreTestedAsWritten() {
+        auto w = std::make_unique<Window>();
+        setBoard(w, QString(81, ' '));
+        w->form.EndGame("SOLVED!");
+        QVERIFY(!w->form.tmrClock->isActive());
+        QVERIFY(w->form.lblUnderscore[4]->isHidden());
+        QCOMPARE(w->form.lblOption[1]->palette().color(QPalette::WindowText),
+                 QColor(220, 124, 200));
+        // Ended: pausing does nothing.
+        QTest::mouseClick(w->form.lblOption[8], Qt::LeftButton);
+        QCOMPARE(w->form.GameStatus(), QString("SOLVED!"));
+        QVERIFY(w->form.picFrame[3]->isHidden());
+    }
+};
+
+TESSARY_GAME_TEST_MAIN(BoardTest)
+#include "test_game_board.moc"
