@@ -249,24 +249,15 @@ bool HiddenSingles() {
     return HiddenSingles(s);
 }
 
-// Branch cell for the first search level: upwards, fewest candidates, a pair at once.
-int FirstBranchCell() {
-    int choice = 0, bound = 10;
-    for (int cell = 0; cell <= 80; ++cell) {
-        const int n = BitCount[CandMask[cell]];
-        if (n >= 2 && n < bound) {
-            choice = cell;
-            bound = n;
-            if (n == 2) break;
-        }
-    }
-    return choice;
-}
-
-// Branch cell for deeper levels: downwards, without the cell under trial.
-int NextBranchCell(int skip) {
-    int choice = 0, bound = 9;
-    for (int cell = 80; cell >= 0; --cell) {
+// The cell to branch on: the first cell met with two candidates, else the
+// first with the fewest below `bound`. The first level scans upwards from cell 0
+// with bound 10; deeper levels scan downwards from 80 with bound 9, skipping
+// the cell under trial. Together with the digit order these scans decide which
+// solution a puzzle with several gets.
+int BranchCell(bool upwards, int bound, int skip) {
+    int choice = 0;
+    for (int i = 0; i <= 80; ++i) {
+        const int cell = upwards ? i : 80 - i;
         if (cell == skip) continue;
         const int n = BitCount[CandMask[cell]];
         if (n >= 2 && n < bound) {
@@ -318,7 +309,7 @@ bool SearchCell(int cell) {
             PropagateOne();
         }
         if (stuck) {
-            if (SearchCell(NextBranchCell(cell))) return true;
+            if (SearchCell(BranchCell(false, 9, cell))) return true;
         } else if (!contradiction && UnsolvedCount == 0 && CheckUnits()) {
             SolutionFound = true;
             return true;
@@ -379,7 +370,7 @@ bool SolveGrid() {
     SolutionFound = false;
     if (GivensRepeat) return false;
     TrialsLeft = TrialBudget;
-    return SearchCell(FirstBranchCell());
+    return SearchCell(BranchCell(true, 10, -1));
 }
 
 void GetGrid(std::vector<uint8_t>& grid) {

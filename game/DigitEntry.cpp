@@ -53,6 +53,7 @@ void frmTessary::txtCell_KeyDown(int index, int keyCode, int) {
 
 void frmTessary::txtCell_Change(int index) {
     if (LoadingBoard) return;
+    if (EntryCellChange(index)) return;
     CellBox* cell = txtCell[index];
     const QString text = cell->text();
     if (text == QLatin1String(" ")) {

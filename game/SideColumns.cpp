@@ -8,14 +8,6 @@
 #include <QCursor>
 #include <QMenu>
 
-void frmTessary::cmdSideNav_Click(int index) {
-    CloseChoosers();
-    if (index == 0) {
-        PlaySoundEffect(107);
-        mnuPopupDifficulty->popup(QCursor::pos());
-    }
-}
-
 void frmTessary::ShowSideNav(bool show, int& count) {
     if (count == 0) count = 9;
     for (int i = 0; i <= 8; ++i)

@@ -38,6 +38,7 @@ frmTessary::frmTessary(QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
     skinPicture_ = Platform::Picture(101);
     BuildLayout();
+    ConnectPlayMenus();
 }
 
 frmTessary::~frmTessary() = default;

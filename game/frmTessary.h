@@ -5,8 +5,10 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class CellBox;
 class ClickLabel;
@@ -16,6 +18,10 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTimer;
+class QValidator;
+namespace HintRules {
+struct HintItems;
+}
 
 // The game window: board, right-hand strip, side buttons, panels and the
 // game's state. Its behaviour is split over files by what it does.
@@ -160,4 +166,31 @@ class frmTessary : public QWidget {
     void CompleteBoard();
 
     QPixmap skinPicture_;
+
+  public:
+    // --- solving, own puzzles, hints, side buttons ----------------------
+    // Runs the solver on 81 digits in place (0 = empty); true when it found a
+    // complete grid. The engine's solver unless a test substitutes one.
+    std::function<bool(std::vector<uint8_t>&)> BoardSolver = &EngineSolve;
+    static bool EngineSolve(std::vector<uint8_t>& grid);
+
+    void SolveBoard(bool acceptEntered);
+    bool FindDuplicate();
+    void mnuEnterPuzzle_Click();
+    void AcceptEnteredPuzzle();
+    void CancelEnteredPuzzle();
+    // Finish and Cancel show in place of Create and Load.
+    bool InEntryMode() const;
+    void mnuFillRandomSquare_Click();
+    void mnuClearSolvedSquares_Click();
+    void mnuSolvePuzzle_Click();
+
+  private:
+    void ConnectPlayMenus();
+    // The change of a cell while an own puzzle is typed in; false outside it.
+    bool EntryCellChange(int index);
+    void SetClueOnlyEntry(bool on);
+    std::array<QString, 81> CellTexts() const;
+    void SetHintItems(const HintRules::HintItems& items);
+    QValidator* clueOnly_ = nullptr;
 };

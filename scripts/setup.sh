@@ -9,6 +9,7 @@ packages=(
   libsdl2-mixer-dev libjack-jackd2-dev
   libxrandr-dev
   xvfb xauth x11-xserver-utils xdotool
+  xserver-xorg-core xserver-xorg-video-dummy
   libbenchmark-dev libgtest-dev
   lame fonts-dejavu-core fonts-liberation
 )

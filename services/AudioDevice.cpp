@@ -11,9 +11,15 @@ namespace {
 enum class State { Untried, Open, Failed, Closed };
 State state = State::Untried;
 
-std::vector<std::function<void()>>& releaseHooks() {
-    static std::vector<std::function<void()>> hooks;
-    return hooks;
+struct Hook {
+    int token;
+    std::function<void()> release;
+};
+
+// Never destroyed: users that are themselves static may unhook at exit.
+std::vector<Hook>& releaseHooks() {
+    static auto* hooks = new std::vector<Hook>;
+    return *hooks;
 }
 } // namespace
 
@@ -22,7 +28,7 @@ bool AudioDeviceReady() {
         state = State::Failed;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         Mix_Init(MIX_INIT_MP3);
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
+        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
             Mix_Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
@@ -35,17 +41,29 @@ bool AudioDeviceReady() {
     return state == State::Open;
 }
 
-void OnAudioDeviceClosing(std::function<void()> release) {
-    releaseHooks().push_back(std::move(release));
+bool AudioDeviceIsOpen() {
+    return state == State::Open;
+}
+
+int OnAudioDeviceClosing(std::function<void()> release) {
+    static int lastToken = 0;
+    releaseHooks().push_back({++lastToken, std::move(release)});
+    return lastToken;
+}
+
+void RemoveAudioDeviceHook(int token) {
+    std::erase_if(releaseHooks(), [token](const Hook& h) { return h.token == token; });
 }
 
 void CloseAudioDevice() {
     if (state != State::Open) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    for (auto& release : releaseHooks())
-        release();
+    // A hook may remove itself, so run them from a copy.
+    const std::vector<Hook> hooks = std::move(releaseHooks());
     releaseHooks().clear();
+    for (const auto& hook : hooks)
+        hook.release();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -10,9 +10,14 @@
 // open is not retried, so a silent machine pays for the attempt only once.
 bool AudioDeviceReady();
 
-// Runs before the device closes at the end of the program, so users of the
-// device can free what they loaded.
-void OnAudioDeviceClosing(std::function<void()> release);
+// True while the device is open; never tries to open it.
+bool AudioDeviceIsOpen();
+
+// Runs `release` before the device closes at the end of the program, so
+// users of the device can free what they loaded. Returns a token for
+// RemoveAudioDeviceHook, for users that go away earlier.
+int OnAudioDeviceClosing(std::function<void()> release);
+void RemoveAudioDeviceHook(int token);
 
 // Closes the device (runs the release hooks first); called at program end.
 void CloseAudioDevice();

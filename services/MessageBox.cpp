@@ -68,7 +68,12 @@ int MsgBox(const QString& text, int style, const QString& title) {
     const auto specs = buttonsFor(style);
     for (const auto& spec : specs)
         box.addButton(spec.button);
-    if (style & MsgBoxStyle::SystemModal) box.setWindowModality(Qt::ApplicationModal);
+    if (style & MsgBoxStyle::SystemModal) {
+        // System-modal boxes stay above every other window, as the classic
+        // platform's do.
+        box.setWindowModality(Qt::ApplicationModal);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
     for (const auto& spec : specs)

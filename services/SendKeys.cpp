@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -62,11 +63,30 @@ SentKey forTarget(SentKey k, const QWidget* target) {
     return k;
 }
 
-void deliver(const QList<SentKey>& keys) {
+// Typed keys go to the window that takes input: a modal dialog when one is
+// open, else the active window.
+QWidget* inputWindow() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
+QWidget* focusIn(QWidget* window) {
+    if (!window) return nullptr;
+    if (QWidget* focus = window->focusWidget()) return focus;
+    return window;
+}
+
+void deliver(const QList<SentKey>& keys, int triesLeft) {
+    // A dialog opened by the sending handler gets its focus only once the
+    // window system has activated it: wait for that a little while.
+    QWidget* window = inputWindow();
+    if (window && !window->isActiveWindow() && triesLeft > 0) {
+        QTimer::singleShot(10, qApp, [keys, triesLeft] { deliver(keys, triesLeft - 1); });
+        return;
+    }
     for (const SentKey& sent : keys) {
         // Look up the focus for every key: a Tab moves it on.
-        QPointer<QWidget> target = QApplication::focusWidget();
-        if (!target) target = QApplication::activeWindow();
+        QPointer<QWidget> target = focusIn(inputWindow());
         if (!target) continue;
         const SentKey k = forTarget(sent, target);
         QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text);
@@ -116,5 +136,5 @@ void SendKeys(const QString& keys) {
     const QList<SentKey> parsed = ParseSendKeys(keys);
     if (parsed.isEmpty() || !QCoreApplication::instance()) return;
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [parsed] { deliver(parsed); }, Qt::QueuedConnection);
+        QCoreApplication::instance(), [parsed] { deliver(parsed, 50); }, Qt::QueuedConnection);
 }

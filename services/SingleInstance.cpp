@@ -11,7 +11,13 @@ SingleInstanceLock::SingleInstanceLock(const QString& folder) {
     QString dir = folder.isEmpty()
                       ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
                       : folder;
-    if (dir.isEmpty()) dir = QDir::homePath();
+    if (dir.isEmpty()) {
+        // No usable runtime folder (Qt refuses one that others own): the
+        // user's own cache folder still keeps the lock private.
+        dir = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+              QStringLiteral("/Tessary");
+        QDir().mkpath(dir);
+    }
     path_ = QDir(dir).filePath(QStringLiteral("tessary.lock"));
     lock_ = std::make_unique<QLockFile>(path_);
     // Only a lock whose owner has died counts as stale, never an old one of a

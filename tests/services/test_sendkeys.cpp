@@ -1,6 +1,8 @@
 #include "services/SendKeys.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -65,6 +67,33 @@ class SendKeysTest : public QObject {
         SendKeys("^{END}Q");
         QCOMPARE(second->text(), QString("xyz"));
         QTRY_COMPARE(second->text(), QString("xyzQ"));
+    }
+
+    // Keys sent just before a modal dialog opens reach the dialog's field,
+    // not the window behind it.
+    void sentBeforeModalDialogReachItsField() {
+        QWidget window;
+        auto* behind = new QLineEdit("behind", &window);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        behind->setFocus();
+
+        QDialog dialog(&window);
+        auto* name = new QLineEdit("Ada", &dialog);
+        name->setFocus();
+        name->setCursorPosition(0);
+        QTimer poll;
+        QElapsedTimer waited;
+        waited.start();
+        connect(&poll, &QTimer::timeout, [&] {
+            if (name->text() == "AdaX" || waited.elapsed() > 3000) dialog.accept();
+        });
+        poll.start(10);
+        SendKeys("^{END}+x");
+        dialog.exec();
+        QCOMPARE(name->text(), QString("AdaX"));
+        QCOMPARE(behind->text(), QString("behind"));
     }
 };
 

@@ -1,0 +1,7 @@
+#include "engine/mod_P2_Intermediate.h"
+
+#include "engine/BankTables.h"
+
+std::string GetIntermediatePuzzle() {
+    return DrawBankEntry(kIntermediateBank);
+}

@@ -1,0 +1,138 @@
+// Typing in a puzzle of one's own: entry mode, accepting and cancelling it.
+#include "game/CellBox.h"
+#include "game/ClickLabel.h"
+#include "game/HintRules.h"
+#include "game/Look.h"
+#include "game/SolveRules.h"
+#include "game/frmTessary.h"
+#include "game/modTessary.h"
+
+#include <QLabel>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+
+bool frmTessary::InEntryMode() const {
+    return IsShown(cmdSideNav[7]) && !IsShown(cmdSideNav[0]);
+}
+
+// While a puzzle is typed in, a cell takes only the digits 1 to 9: any other
+// character would make a clue that no board string can code.
+void frmTessary::SetClueOnlyEntry(bool on) {
+    if (on && !clueOnly_)
+        clueOnly_ =
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[1-9]?")), this);
+    for (CellBox* cell : txtCell)
+        cell->setValidator(on ? clueOnly_ : nullptr);
+}
+
+bool frmTessary::EntryCellChange(int index) {
+    if (!InEntryMode()) return false;
+    CellBox* cell = txtCell[index];
+    const QString text = cell->text();
+    if (!text.isEmpty() && !SolveRules::IsClueText(text)) {
+        // Dropped without a word; the box stays open for the next key.
+        LoadingBoard = true;
+        cell->setText(QString());
+        LoadingBoard = false;
+    } else if (!text.isEmpty()) {
+        // A clue: nothing to compare it with yet, and a full board is no
+        // finished game, so there is no completion.
+        PlaySoundEffect(103);
+        PuzzleChanged = true;
+    }
+    ResetPossible();
+    return true;
+}
+
+void frmTessary::mnuEnterPuzzle_Click() {
+    if (CountClues()) {
+        ShowMessage(QStringLiteral("Say goodbye to puzzle now?"), QStringLiteral("yn"));
+        if (MsgAnswer == QLatin1String("no")) return;
+    }
+    PuzzleString.clear();
+    int entry = 6;
+    ShowSideNav(false, entry);
+    ShowOptionsColumn(false, 0);
+    tmrClock->stop();
+    lblScore->hide();
+    lblDifficulty->hide();
+    cmdShowOptions->hide();
+    cmdHideOptions->hide();
+
+    LoadingBoard = true;
+    for (int i = 0; i < 81; ++i) {
+        CellBox* cell = txtCell[i];
+        cell->setText(QString());
+        Look::SetTextColour(cell, Look::GivenColor);
+        cell->setReadOnly(false);
+        cell->hide();
+        cell->setFocusPolicy(Qt::ClickFocus); // no tab stop
+        for (int k = 0; k < 3; ++k) {
+            lblViewPos[3 * i + k]->setText(QStringLiteral("   "));
+            lblViewPos[3 * i + k]->show();
+        }
+    }
+    SetClueOnlyEntry(true);
+    // Cell 0 opens empty with the caret in it, ready for the first clue.
+    CurrentCell = 0;
+    txtCell[0]->show();
+    txtCell[0]->setFocus();
+    txtCell[0]->setCursorPosition(0);
+    LoadingBoard = false;
+    ResetPossible();
+}
+
+void frmTessary::AcceptEnteredPuzzle() {
+    SolveBoard(true);
+    if (!PuzzleAccepted) return;
+
+    lblDifficulty->setText(QStringLiteral("unknown"));
+    lblDifficulty->show();
+    BasePoints = 25000;
+    lblScore->setText(QStringLiteral("25000"));
+    StartGame();
+    SetClueOnlyEntry(false);
+    for (CellBox* cell : txtCell) {
+        if (cell->text().isEmpty()) {
+            Look::SetTextColour(cell, Look::EntryColor);
+            cell->setFocusPolicy(Qt::StrongFocus);
+        } else {
+            cell->setReadOnly(true); // a clue is a given now
+        }
+    }
+    SetHintItems(HintRules::ItemsAfter(HintRules::HintEvent::OwnPuzzleAccepted));
+    int all = 0;
+    ShowSideNav(true, all);
+    if (OptionsShown) ShowOptionsColumn(true, 0);
+    cmdShowOptions->show();
+    cmdHideOptions->setVisible(OptionsShown);
+    ResetPossible();
+}
+
+void frmTessary::CancelEnteredPuzzle() {
+    ElapsedSeconds = 0;
+    lblTimer->setText(QStringLiteral("0:00"));
+    lblTimer->hide();
+    lblScore->setText(QStringLiteral("0"));
+    lblScore->hide();
+    tmrClock->stop();
+
+    LoadingBoard = true;
+    SetClueOnlyEntry(false);
+    for (int i = 0; i < 81; ++i) {
+        txtCell[i]->hide();
+        txtCell[i]->setText(QString());
+        for (int k = 0; k < 3; ++k)
+            lblViewPos[3 * i + k]->hide();
+    }
+    LoadingBoard = false;
+
+    SetHintItems(HintRules::ItemsAfter(HintRules::HintEvent::OwnPuzzleCancelled));
+    int all = 0;
+    ShowSideNav(true, all);
+    if (OptionsShown) ShowOptionsColumn(true, 0);
+    cmdShowOptions->show();
+    cmdHideOptions->setVisible(OptionsShown);
+    lblOption[8]->hide();
+    lblUnderscore[4]->hide();
+}

@@ -1,0 +1,57 @@
+// The side buttons and the two pop-up menus they open.
+#include "game/ClickLabel.h"
+#include "game/SideNavRules.h"
+#include "game/frmTessary.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+
+void frmTessary::ConnectPlayMenus() {
+    connect(mnuEnterPuzzle, &QAction::triggered, this, [this] { mnuEnterPuzzle_Click(); });
+    // "&Cancel New Puzzle" only closes the menu.
+    connect(mnuFillRandomSquare, &QAction::triggered, this,
+            [this] { mnuFillRandomSquare_Click(); });
+    connect(mnuClearSolvedSquares, &QAction::triggered, this,
+            [this] { mnuClearSolvedSquares_Click(); });
+    connect(mnuSolvePuzzle, &QAction::triggered, this, [this] { mnuSolvePuzzle_Click(); });
+}
+
+void frmTessary::cmdSideNav_Click(int index) {
+    using SideNavRules::SideAction;
+    CloseChoosers();
+    const SideNavRules::SideStep step =
+        SideNavRules::StepFor(index, CountClues(), GameStatus(), IsShown(picFrame[4]));
+    // step.closeHighScores: the high-score panel closes itself once it can open.
+    if (step.sound) PlaySoundEffect(step.sound);
+    switch (step.action) {
+    case SideAction::DifficultyMenu:
+        // At the pointer, also when a key pressed the button.
+        mnuPopupDifficulty->popup(QCursor::pos());
+        break;
+    case SideAction::HintMenu:
+        mnuPopupHint->popup(QCursor::pos());
+        break;
+    case SideAction::AcceptEntered:
+        AcceptEnteredPuzzle();
+        break;
+    case SideAction::CancelEntered:
+        CancelEnteredPuzzle();
+        break;
+    case SideAction::Message:
+        ShowMessage(step.message, QString());
+        break;
+    case SideAction::ShowHighScores:
+        ShowHighScores();
+        break;
+    case SideAction::OpenGame:
+    case SideAction::SaveGame:
+    case SideAction::PrintBoard:
+    case SideAction::HideHighScores:
+    case SideAction::ShowHelp:
+        // Saved games, printing, the high-score table and help add these.
+        break;
+    case SideAction::Nothing:
+        break;
+    }
+}

@@ -1,0 +1,100 @@
+// The bridge to the solver: checking an entered puzzle and solving the board.
+#include "engine/modSudoku.h"
+#include "game/CellBox.h"
+#include "game/ClickLabel.h"
+#include "game/HintRules.h"
+#include "game/Look.h"
+#include "game/SolveRules.h"
+#include "game/frmTessary.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+
+namespace {
+// The hourglass over the whole program while the solver runs; the normal
+// pointer comes back before any message and at the end.
+class BusyPointer {
+  public:
+    BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { Release(); }
+    void Release() {
+        if (held_) QGuiApplication::restoreOverrideCursor();
+        held_ = false;
+    }
+
+  private:
+    bool held_ = true;
+};
+} // namespace
+
+bool frmTessary::EngineSolve(std::vector<uint8_t>& grid) {
+    LoadGrid(grid);
+    const bool solvable = SolveGrid();
+    GetGrid(grid);
+    return solvable;
+}
+
+std::array<QString, 81> frmTessary::CellTexts() const {
+    std::array<QString, 81> texts;
+    for (int i = 0; i < 81; ++i)
+        texts[i] = txtCell[i]->text();
+    return texts;
+}
+
+bool frmTessary::FindDuplicate() {
+    const auto found = SolveRules::FindDuplicate(CellTexts());
+    if (!found) return false;
+    DupDigit = found->digit;
+    DupWhere = found->where;
+    return true;
+}
+
+void frmTessary::SolveBoard(bool acceptEntered) {
+    LoadingBoard = true;
+    BusyPointer pointer;
+    const std::array<QString, 81> texts = CellTexts();
+    std::vector<uint8_t> grid = SolveRules::GridFromTexts(texts);
+    PuzzleSolvable = BoardSolver && BoardSolver(grid);
+
+    auto refuse = [&](const QString& message) {
+        pointer.Release();
+        LoadingBoard = false;
+        ShowMessage(message, QString());
+    };
+
+    if (acceptEntered) {
+        PuzzleString.clear();
+        PuzzleAccepted = false;
+        const QString refusal = SolveRules::EntryRefusal(
+            PuzzleSolvable, [this] { return CountClues(); },
+            [this]() -> std::optional<SolveRules::Duplicate> {
+                if (!FindDuplicate()) return std::nullopt;
+                return SolveRules::Duplicate{DupDigit, DupWhere};
+            });
+        if (!refusal.isEmpty()) return refuse(refusal);
+        PuzzleAccepted = true;
+        PuzzleChanged = false;
+        PuzzleString = SolveRules::AcceptedBoardString(texts, grid);
+    } else {
+        // Digits the solver leaves after a failed search are guesses, and a
+        // board whose digits already repeat comes back "solved" with the
+        // repeat: neither is a solution, so the board stays and the game goes on.
+        if (!PuzzleSolvable || !SolveRules::CompletesBoard(texts, grid))
+            return refuse(SolveRules::NoSolveMessage);
+        for (int i = 0; i < 81; ++i) {
+            if (!texts[i].isEmpty()) continue;
+            CellBox* cell = txtCell[i];
+            cell->setReadOnly(true);
+            Look::SetTextColour(cell, Look::FilledColor);
+            cell->setText(QString::number(grid[i]));
+            cell->show();
+        }
+        SetHintItems(HintRules::ItemsAfter(HintRules::HintEvent::PuzzleSolved));
+    }
+
+    pointer.Release();
+    lblScore->setText(QStringLiteral("0"));
+    EndGame(QStringLiteral("solved"));
+    LoadingBoard = false;
+}

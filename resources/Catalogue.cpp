@@ -1,0 +1,50 @@
+#include "resources/Catalogue.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <mutex>
+
+#include "resources/FontMap.h"
+
+namespace Catalogue {
+
+QPixmap Picture(int id) {
+    return QPixmap(QStringLiteral(":/pictures/%1.png").arg(id));
+}
+
+QPixmap LayoutPicture(const QString& name) {
+    if (name.isEmpty()) return {};
+    return QPixmap(QStringLiteral(":/layout/%1.png").arg(name));
+}
+
+QByteArray Sound(int id) {
+    QFile f(QStringLiteral(":/sounds/%1.wav").arg(id));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void LoadFonts() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (auto file : kFontFiles)
+            QFontDatabase::addApplicationFont(
+                QStringLiteral(":/fonts/") +
+                QString::fromLatin1(file.data(), qsizetype(file.size())));
+    });
+}
+
+QString FontFamily(const QString& specFontName) {
+    for (const auto& s : kFontSubstitutes)
+        if (specFontName == QLatin1String(s.requested.data(), qsizetype(s.requested.size())))
+            return QString::fromLatin1(s.family.data(), qsizetype(s.family.size()));
+    return specFontName;
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icon/tessary-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace Catalogue

@@ -1,0 +1,28 @@
+# Runs bankgen into a scratch folder and compares its files byte for byte with the engine's.
+# Inputs: BANKGEN, ENGINE_DIR, WORK_DIR, BANKS (list of bank names), THREADS.
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+set(args --out ${WORK_DIR} --threads ${THREADS})
+foreach(bank ${BANKS})
+  list(APPEND args --bank ${bank})
+endforeach()
+execute_process(COMMAND ${BANKGEN} ${args}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "bankgen failed (${rc}): ${out}${err}")
+endif()
+file(GLOB made ${WORK_DIR}/*.cpp)
+list(LENGTH made count)
+list(LENGTH BANKS wanted)
+if(NOT count EQUAL wanted)
+  message(FATAL_ERROR "bankgen wrote ${count} files, expected ${wanted}")
+endif()
+foreach(file ${made})
+  get_filename_component(name ${file} NAME)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${file} ${ENGINE_DIR}/${name}
+                  RESULT_VARIABLE differ)
+  if(differ)
+    message(FATAL_ERROR "${name} differs from the committed engine/${name}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK_DIR})

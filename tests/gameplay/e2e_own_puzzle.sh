@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# End to end on a real X server: start the game, enter an own puzzle by
+# keyboard, press Finish with 16 clues and get told that 17 are needed, add
+# one, Finish again, and play on in the accepted puzzle.
+#   e2e_own_puzzle.sh <path of tessary> [screenshot.png of entry mode]
+set -euo pipefail
+program=$1
+screenshot=${2:-}
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null || true
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# A free display of our own.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.05
+done
+exec 3>&-
+[[ -s "$work/display" ]] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+mkdir -p "$work/config" "$work/runtime"
+chmod 700 "$work/runtime"
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+unset SESSION_MANAGER
+
+"$program" >"$work/game.log" 2>&1 &
+game_pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessary Sudoku$' | head -n1) ||
+    fail "the game window did not show"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+origin_x=$X
+origin_y=$Y
+[[ "$WIDTH" == 640 && "$HEIGHT" == 480 ]] || fail "window is ${WIDTH}x${HEIGHT}"
+
+# Visible windows of the game besides the main one: message boxes.
+others() {
+    xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vx "$window" | wc -l
+}
+wait_others() { # count
+    for _ in $(seq 100); do
+        [[ "$(others)" == "$1" ]] && return 0
+        sleep 0.05
+    done
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$game_pid"); do
+        echo "window $w: '$(xdotool getwindowname "$w")' $(xdotool getwindowgeometry "$w" | tr '\n' ' ')" >&2
+    done
+    fail "${step}: expected $1 other window(s), found $(others)"
+}
+click_at() { # x y inside the window
+    # (no --sync: it waits for ever when the pointer is already there)
+    xdotool mousemove $((origin_x + $1)) $((origin_y + $2))
+    sleep 0.1
+    xdotool click 1
+    sleep 0.3
+}
+key() {
+    xdotool key --delay 30 "$@"
+    sleep 0.05
+}
+
+sleep 0.5
+step=start
+wait_others 0
+
+# Create (the top side button) opens the difficulty menu at the pointer;
+# O picks "Enter My Own Puzzle".
+click_at 68 53
+key o
+sleep 0.5
+step="entry mode"
+wait_others 0
+
+# Sixteen clues of one solution grid, cell 0 onwards, walking right.
+solution="534678912672195348198342567859761423426853791713924856961537284287419635345286179"
+for i in $(seq 0 15); do
+    key "${solution:$i:1}"
+    key Right
+done
+sleep 0.3
+if [[ -n "$screenshot" ]]; then
+    import -window "$window" "$screenshot" || fail "no screenshot"
+fi
+
+# Finish lies where Create was: "Proper Sudoku need 17 box." comes up.
+click_at 68 53
+step="16 clues"
+wait_others 1
+key Return
+wait_others 0
+
+# Clicking Finish took the focus off the open cell, which closed it. Click
+# the last clue (row 1, column 6), walk right into the next cell and add one
+# more clue; Finish again: no message, the puzzle is accepted.
+clue15="402 125"
+click_at $clue15
+key Right
+key "${solution:16:1}"
+click_at 68 53
+sleep 1
+step="17 clues"
+wait_others 0
+
+# Play on. The last cell of row 1 can only be 8: a 1 there is refused (the
+# game judges digits now), an 8 is taken.
+click_at 443 125
+key Right
+key 1
+step="wrong digit"
+wait_others 1
+key Return
+wait_others 0
+click_at 443 125
+key Right
+key 8
+sleep 0.5
+step="right digit"
+wait_others 0
+
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
+echo "PASS"
