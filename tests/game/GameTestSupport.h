@@ -30,6 +30,23 @@ namespace GameTest {
 inline const char* const Bank =
     "EC46G8912|F72AIE348|1IH3425F7|H597F142C|D26H5C79A|G139B485F|9F1537BH4|287DAI63E|3452H61GI|";
 
+// The solution of Bank, one digit per cell.
+inline QString BankSolution() {
+    QString s = QString::fromLatin1(Bank).remove('|');
+    for (QChar& c : s)
+        if (c.isLetter()) c = QChar(c.unicode() - 16);
+    return s;
+}
+
+// A board string of Bank's solution with every cell given except `open`.
+inline QString BoardWithOpen(std::initializer_list<int> open) {
+    QString codes = BankSolution();
+    for (int i = 0; i < 81; ++i)
+        if (std::find(open.begin(), open.end(), i) == open.end())
+            codes[i] = QChar(codes[i].unicode() + 16);
+    return codes;
+}
+
 // Clears the game's settings between test cases of one program.
 inline void ClearSettings() {
     QFile::remove(SettingsFilePath());

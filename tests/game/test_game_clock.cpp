@@ -1,0 +1,118 @@
+// The game clock, the score and the pause through the real window.
+#include "GameTestSupport.h"
+
+#include <QCheckBox>
+#include <QTimer>
+
+using namespace GameTest;
+
+class ClockTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Window> w;
+
+    void startBeginner() {
+        w->form.PuzzleString = BoardWithOpen({10, 20, 30});
+        w->form.BasePoints = 25000;
+        w->form.lblScore->setText("25000");
+        w->form.SetUpBoard();
+    }
+    void tickFrom(int seconds) {
+        w->form.ElapsedSeconds = seconds;
+        w->form.tmrClock_Timer();
+    }
+    QString time() const { return w->form.lblTimer->text(); }
+    QString score() const { return w->form.lblScore->text(); }
+
+  private slots:
+    void init() {
+        ClearSettings();
+        w = std::make_unique<Window>();
+        startBeginner();
+    }
+    void cleanup() { w.reset(); }
+
+    void ticksShowTimeAndScore() {
+        QCOMPARE(time(), QString("0:00"));
+        QCOMPARE(score(), QString("25000"));
+        w->form.tmrClock_Timer();
+        QCOMPARE(time(), QString("0:01"));
+        QCOMPARE(score(), QString("24986"));
+        tickFrom(1799);
+        QCOMPARE(score(), QString("12496"));
+        tickFrom(3598);
+        QCOMPARE(time(), QString("59:59"));
+        QCOMPARE(score(), QString("7"));
+        w->form.tmrClock_Timer();
+        QCOMPARE(time(), QString("1:00:00"));
+        QCOMPARE(score(), QString("0"));
+        w->form.tmrClock_Timer();
+        QCOMPARE(score(), QString("0"));
+    }
+
+    void theRealTimerTicks() { QTRY_COMPARE_WITH_TIMEOUT(time(), QString("0:01"), 3000); }
+
+    void penalties() {
+        w->form.ElapsedSeconds = 3400;
+        w->form.AddTimePenalty();
+        QCOMPARE(w->form.ElapsedSeconds, 3700);
+        QCOMPARE(time(), QString("1:01:40"));
+        QCOMPARE(score(), QString("0"));
+        // While stopped the penalty still counts and shows; the clock stays stopped.
+        w->form.ElapsedSeconds = 10;
+        QTest::mouseClick(w->form.lblOption[8], Qt::LeftButton); // pause
+        w->form.AddTimePenalty();
+        QCOMPARE(time(), QString("5:10"));
+        QVERIFY(!w->form.tmrClock->isActive());
+        // At the very top of the count the clock wraps instead of overflowing.
+        w->form.ElapsedSeconds = 2147483600;
+        w->form.AddTimePenalty();
+        QCOMPARE(w->form.ElapsedSeconds, 0);
+    }
+
+    void pauseCoversTheBoardAndResumeRestores() {
+        w->form.chkSkin->setChecked(false);
+        w->type(10, w->solution(10));
+        QTest::mouseClick(w->form.lblOption[8], Qt::LeftButton);
+        QCOMPARE(w->form.GameStatus(), QString("resume"));
+        QVERIFY(!w->form.picFrame[3]->isHidden());
+        QVERIFY(w->form.picFrame[3]->pixmap().isNull()); // plain cover with the second skin
+        QVERIFY(!w->form.tmrClock->isActive());
+        for (QWidget* b : w->form.cmdSideNav)
+            QVERIFY(b->isHidden());
+        QVERIFY(w->form.cmdShowOptions->isHidden() && w->form.cmdHideOptions->isHidden());
+        QVERIFY(w->form.chkSounds->isHidden() && w->form.picVolume->isHidden());
+        QVERIFY(w->form.lblOption[1]->isHidden() && w->form.lblOption[9]->isHidden());
+        QVERIFY(!w->form.lblTimer->isHidden() && !w->form.lblScore->isHidden());
+        QVERIFY(!w->form.lblDifficulty->isHidden() && !w->form.lblOption[8]->isHidden());
+        // The covered board takes no typing.
+        QVERIFY(!w->form.txtCell[10]->hasFocus());
+        QTest::keyClick(w->form.txtCell[10], Qt::Key_Backspace);
+        QCOMPARE(w->form.txtCell[10]->text(), w->solution(10));
+        const int seconds = w->form.ElapsedSeconds;
+        // A click on the cover resumes.
+        QTest::mouseClick(w->form.picFrame[3], Qt::LeftButton);
+        QCOMPARE(w->form.GameStatus(), QString("pause"));
+        QVERIFY(w->form.picFrame[3]->isHidden());
+        QVERIFY(w->form.tmrClock->isActive());
+        QCOMPARE(w->form.ElapsedSeconds, seconds);
+        for (QWidget* b : w->form.cmdSideNav)
+            QVERIFY(!b->isHidden());
+        QVERIFY(!w->form.chkSounds->isHidden() && !w->form.cmdHideOptions->isHidden());
+    }
+
+    void resumeKeepsAClosedColumnClosed() {
+        w->form.OptionsShown = false;
+        w->form.ShowOptionsColumn(false, 7);
+        w->form.cmdHideOptions->hide();
+        w->form.TogglePause();
+        QVERIFY(!w->form.picFrame[3]->pixmap().isNull()); // the first skin's cover
+        QTest::mouseClick(w->form.lblOption[8], Qt::LeftButton);
+        QCOMPARE(w->form.GameStatus(), QString("pause"));
+        QVERIFY(w->form.chkSounds->isHidden());
+        QVERIFY(w->form.cmdHideOptions->isHidden());
+        QVERIFY(!w->form.cmdShowOptions->isHidden());
+    }
+};
+
+TESSARY_GAME_TEST_MAIN(ClockTest)
+#include "test_game_clock.moc"

@@ -1,0 +1,300 @@
+// Play through the real window: a new puzzle from the difficulty menu, typed
+// digits, the keys of a cell, and the completion of the board.
+#include "GameTestSupport.h"
+
+#include "game/BoardCode.h"
+#include "game/modSort.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+
+using namespace GameTest;
+
+class PlayTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Window> w;
+    std::vector<QString> shown; // texts of the message boxes
+
+    void start(const QString& codes, int basePoints = 25000) {
+        w->form.PuzzleString = codes;
+        w->form.BasePoints = basePoints;
+        w->form.lblScore->setText(QString::number(basePoints));
+        w->form.SetUpBoard();
+        w->sounds.clear();
+    }
+    // Picks a difficulty the way the player does: side button, then the menu key.
+    void pickDifficulty(Qt::Key key) {
+        QTest::mouseClick(w->form.cmdSideNav[0], Qt::LeftButton);
+        QMenu* menu = w->form.mnuPopupDifficulty;
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, key);
+        QTRY_VERIFY(!menu->isVisible());
+    }
+    void answerNext(Qt::Key key) {
+        WhenMessageShows([key](frmMessage* box) { QTest::keyClick(box, key); }, &shown);
+    }
+
+  private slots:
+    void init() {
+        ClearSettings();
+        HighScores = {};
+        shown.clear();
+        w = std::make_unique<Window>();
+    }
+    void cleanup() { w.reset(); }
+
+    void newPuzzleFromTheMenuTurnsTheBankBoard() {
+        pickDifficulty(Qt::Key_G);
+        QCOMPARE(w->form.lblScore->text(), QString("200000"));
+        QCOMPARE(w->form.lblDifficulty->text(), QString("genius"));
+        QCOMPARE(w->form.BasePoints, 200000);
+        QCOMPARE(w->form.GameStatus(), QString("pause"));
+        QCOMPARE(w->soundCount(107), 1);
+        QCOMPARE(w->soundCount(101), 1);
+        QVERIFY(shown.empty()); // nothing on the board: no question
+        // Turning back gives the bank board without its separators.
+        const QString stored = Board::StripSeparators(QString::fromLatin1(Bank));
+        QString board = w->form.PuzzleString;
+        bool found = false;
+        for (int turns = 0; turns < 4 && !found; ++turns) {
+            found = board == stored;
+            board = Board::RotatePuzzle(board);
+        }
+        QVERIFY(found);
+        QCOMPARE(w->form.CountClues(), true);
+    }
+
+    void runningGameAsksBeforeGoingOn() {
+        pickDifficulty(Qt::Key_E);
+        w->form.tmrClock_Timer();
+        w->form.tmrClock_Timer();
+        const QString board = w->form.PuzzleString;
+        // "no" keeps everything.
+        answerNext(Qt::Key_N);
+        pickDifficulty(Qt::Key_A);
+        QCOMPARE(shown, std::vector<QString>{"Say goodbye to puzzle now?"});
+        QCOMPARE(w->form.PuzzleString, board);
+        QCOMPARE(w->form.ElapsedSeconds, 2);
+        QCOMPARE(w->form.lblDifficulty->text(), QString("beginner"));
+        QVERIFY(w->form.tmrClock->isActive());
+        // Closing the question counts as "no" too.
+        WhenMessageShows([](frmMessage* box) { box->close(); });
+        pickDifficulty(Qt::Key_A);
+        QCOMPARE(w->form.lblDifficulty->text(), QString("beginner"));
+        // "yes" starts the new game.
+        answerNext(Qt::Key_Y);
+        pickDifficulty(Qt::Key_A);
+        QCOMPARE(w->form.lblDifficulty->text(), QString("advanced"));
+        QCOMPARE(w->form.lblScore->text(), QString("100000"));
+        QCOMPARE(w->form.ElapsedSeconds, 0);
+    }
+
+    void endedGameIsReplacedWithoutAQuestion() {
+        pickDifficulty(Qt::Key_E);
+        for (const char* status : {"SOLVED!", "solved"}) {
+            w->form.EndGame(QString::fromLatin1(status));
+            shown.clear();
+            pickDifficulty(Qt::Key_I);
+            QVERIFY(shown.empty());
+            QCOMPARE(w->form.lblDifficulty->text(), QString("intermediate"));
+            QCOMPARE(w->form.GameStatus(), QString("pause"));
+        }
+    }
+
+    void rightDigitStaysAsTheEntry() {
+        start(BoardWithOpen({10, 20}));
+        w->form.PuzzleChanged = false;
+        w->type(10, w->solution(10));
+        QCOMPARE(w->form.txtCell[10]->text(), w->solution(10));
+        QVERIFY(!w->form.txtCell[10]->isHidden());
+        QCOMPARE(w->form.txtCell[10]->palette().color(QPalette::Text), QColor(0, 0, 0));
+        QCOMPARE(w->soundCount(103), 1);
+        QVERIFY(w->form.PuzzleChanged);
+        QCOMPARE(Possible[1][1], QString()); // candidates follow the new digit
+        QCOMPARE(w->form.GameStatus(), QString("pause"));
+    }
+
+    void wrongCharactersAreRefused_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("another digit") << "x";
+        QTest::newRow("zero") << "0";
+        QTest::newRow("a letter") << "k";
+    }
+    void wrongCharactersAreRefused() {
+        QFETCH(QString, typed);
+        start(BoardWithOpen({10, 20}));
+        if (typed == "x") typed = QString::number(w->solution(10).toInt() % 9 + 1);
+        w->form.ElapsedSeconds = 42;
+        w->form.PuzzleChanged = false;
+        QString inCellWhileShown;
+        WhenMessageShows(
+            [&](frmMessage* box) {
+                inCellWhileShown = w->form.txtCell[10]->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            },
+            &shown);
+        w->type(10, typed);
+        QCOMPARE(shown, std::vector<QString>{"Whoops!  That not fit."});
+        QCOMPARE(inCellWhileShown, typed);
+        QCOMPARE(w->form.txtCell[10]->text(), QString());
+        QVERIFY(w->form.txtCell[10]->isHidden());
+        QCOMPARE(w->form.ElapsedSeconds, 42);
+        QCOMPARE(w->form.GameStatus(), QString("pause"));
+        QVERIFY(w->form.CleanSolve);
+        QVERIFY(!w->form.PuzzleChanged);
+        QCOMPARE(w->soundCount(103), 0);
+    }
+
+    void anyCharacterWithoutAStoredSolution() {
+        QString codes = BoardWithOpen({10, 20, 30});
+        codes[10] = ' ';
+        start(codes);
+        w->type(10, "7");
+        QCOMPARE(w->form.txtCell[10]->text(), QString("7"));
+        w->form.PuzzleString.clear(); // as while an own puzzle is typed in
+        w->type(20, "q");
+        QCOMPARE(w->form.txtCell[20]->text(), QString("q"));
+    }
+
+    void deletingAnEntryThenLeavingTheCell() {
+        start(BoardWithOpen({10, 20}));
+        w->type(10, w->solution(10));
+        QTest::keyClick(w->form.txtCell[10], Qt::Key_Backspace);
+        QCOMPARE(w->form.txtCell[10]->text(), QString());
+        QVERIFY(!w->form.txtCell[10]->isHidden());
+        QVERIFY(!Possible[1][1].isEmpty());
+        // Leaving the cell hides the empty box.
+        w->form.txtCell[0]->setFocus();
+        QVERIFY(w->form.txtCell[10]->isHidden());
+        w->type(10, w->solution(10));
+        QCOMPARE(w->form.txtCell[10]->text(), w->solution(10));
+    }
+
+    void spaceAndEscape() {
+        start(BoardWithOpen({10, 20}));
+        w->open(10);
+        QTest::keyClick(w->form.txtCell[10], Qt::Key_Space);
+        QCOMPARE(w->form.CurrentCell, 10);
+        QCOMPARE(w->form.txtCell[10]->text(), QString());
+        QVERIFY(w->form.txtCell[10]->isHidden());
+        // Space over a given: the cell is taken, the given unchanged.
+        w->form.txtCell[0]->setFocus();
+        QTest::keyClick(w->form.txtCell[0], Qt::Key_Space);
+        QCOMPARE(w->form.CurrentCell, 0);
+        QCOMPARE(w->form.txtCell[0]->text(), QString(BankSolution().at(0)));
+        // Esc hides an empty box, not one that holds a digit.
+        w->open(20);
+        QTest::keyClick(w->form.txtCell[20], Qt::Key_Escape);
+        QVERIFY(w->form.txtCell[20]->isHidden());
+        w->type(10, w->solution(10));
+        QTest::keyClick(w->form.txtCell[10], Qt::Key_Escape);
+        QVERIFY(!w->form.txtCell[10]->isHidden());
+        // An open click ring closes on Esc.
+        for (auto* ring : w->form.picRing)
+            ring->show();
+        QTest::keyClick(w->form.txtCell[10], Qt::Key_Escape);
+        QVERIFY(w->form.picRing[0]->isHidden());
+    }
+
+    void arrowsWrapAndSkipShownBoxes_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("right 80 to 0") << 80 << int(Qt::Key_Right) << 0;
+        QTest::newRow("left 0 to 80") << 0 << int(Qt::Key_Left) << 80;
+        QTest::newRow("down 80 to 0") << 80 << int(Qt::Key_Down) << 0;
+        QTest::newRow("up 0 to 80") << 0 << int(Qt::Key_Up) << 80;
+        QTest::newRow("down 79 to 8") << 79 << int(Qt::Key_Down) << 8;
+        QTest::newRow("up 8 to 79") << 8 << int(Qt::Key_Up) << 79;
+        QTest::newRow("right skips givens") << 8 << int(Qt::Key_Right) << 79;
+        QTest::newRow("down skips givens") << 0 << int(Qt::Key_Down) << 79;
+    }
+    void arrowsWrapAndSkipShownBoxes() {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        start(BoardWithOpen({0, 8, 79, 80}));
+        w->open(from);
+        QTest::keyClick(w->form.txtCell[from], Qt::Key(key));
+        QVERIFY(w->form.txtCell[from]->isHidden());
+        QVERIFY(!w->form.txtCell[to]->isHidden());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->form.txtCell[to]));
+    }
+
+    void arrowWalkStopsOnAFullBoard() {
+        start(BoardWithOpen({40}));
+        // The only empty cell: the walk comes back to it.
+        w->open(40);
+        QTest::keyClick(w->form.txtCell[40], Qt::Key_Right);
+        QVERIFY(!w->form.txtCell[40]->isHidden());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->form.txtCell[40]));
+        // Every box shown: the key stops on the cell it started from.
+        start(BoardWithOpen({}));
+        w->form.txtCell[5]->setFocus();
+        QTest::keyClick(w->form.txtCell[5], Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->form.txtCell[5]));
+    }
+
+    void cellKeysWaitWhileTheBoardIsCovered() {
+        start(BoardWithOpen({0, 1}));
+        w->open(0);
+        w->form.picFrame[2]->show(); // help panel
+        QTest::keyClick(w->form.txtCell[0], Qt::Key_Escape);
+        QVERIFY(!w->form.txtCell[0]->isHidden());
+        w->form.picFrame[2]->hide();
+        w->form.picFrame[4]->show(); // the high-score table does not block
+        QTest::keyClick(w->form.txtCell[0], Qt::Key_Escape);
+        QVERIFY(w->form.txtCell[0]->isHidden());
+    }
+
+    void completingCleanlyAsksTheName() {
+        start(BoardWithOpen({30}));
+        w->form.tmrClock_Timer();
+        WhenMessageShows(
+            [](frmMessage* box) {
+                QTest::keyClicks(box->txtName, "Ada");
+                QTest::keyClick(box->txtName, Qt::Key_Return);
+            },
+            &shown);
+        w->type(30, w->solution(30));
+        QCOMPARE(w->form.GameStatus(), QString("SOLVED!"));
+        QCOMPARE(w->soundCount(105), 1);
+        QCOMPARE(w->soundCount(103), 0);
+        QVERIFY(!w->form.tmrClock->isActive());
+        QCOMPARE(shown, std::vector<QString>{frmMessage::NamePrompt});
+        QCOMPARE(Settings()->value("Data/LastSavedName").toString(), QString("Ada"));
+        QCOMPARE(HighScores[13], QString("24986,Ada"));
+    }
+
+    void completionAfterAHintIsLowerCase() {
+        start(BoardWithOpen({30}));
+        w->form.CleanSolve = false; // a hint filled a square
+        WhenMessageShows(
+            [](frmMessage* box) {
+                box->txtName->clear();
+                QTest::keyClick(box->txtName, Qt::Key_Return);
+            },
+            &shown);
+        w->type(30, w->solution(30));
+        QCOMPARE(w->form.GameStatus(), QString("solved"));
+        QCOMPARE(shown.size(), size_t(1));
+        QCOMPARE(Settings()->value("Data/LastSavedName").toString(), QString());
+        QCOMPARE(HighScores[13], QString("25000,"));
+    }
+
+    void noNameAtScoreZero() {
+        start(BoardWithOpen({30}));
+        w->form.ElapsedSeconds = 3599;
+        w->form.tmrClock_Timer();
+        QCOMPARE(w->form.lblScore->text(), QString("0"));
+        w->type(30, w->solution(30));
+        QCOMPARE(w->form.GameStatus(), QString("SOLVED!"));
+        QCOMPARE(w->soundCount(105), 1);
+        QVERIFY(shown.empty());
+        QCOMPARE(HighScores[13], QString());
+    }
+};
+
+TESSARY_GAME_TEST_MAIN(PlayTest)
+#include "test_game_play.moc"
