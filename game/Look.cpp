@@ -30,6 +30,12 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
     return label;
 }
 
+void FitTextHeight(QLabel* label) {
+    const int needed =
+        label->wordWrap() ? label->heightForWidth(label->width()) : label->fontMetrics().height();
+    if (needed > label->height()) label->resize(label->width(), needed);
+}
+
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);

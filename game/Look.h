@@ -25,6 +25,10 @@ QFont Font(const QString& specFontName, double pointSize, bool bold, bool underl
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w,
                   int h, const QFont& font, const QColor& colour,
                   Qt::Alignment alignment = Qt::AlignRight | Qt::AlignTop);
+// The substitute fonts run a little taller than the faces the layout was
+// drawn for; a label grows downwards (never narrower or moved) so its text
+// is not cut off.
+void FitTextHeight(QLabel* label);
 void SetTextColour(QWidget* widget, const QColor& colour);
 QColor TextColour(const QWidget* widget);
 

@@ -49,6 +49,7 @@ frmMessage::frmMessage(QWidget* owner)
         label->setAttribute(Qt::WA_TranslucentBackground);
         label->setCursor(Platform::HandPointer());
         Look::SetTextColour(label, Look::ActiveColor);
+        Look::FitTextHeight(label);
         return label;
     };
     lblYes = answer("lblYes", "yes", 184, 41);

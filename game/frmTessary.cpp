@@ -206,6 +206,10 @@ void frmTessary::BuildStrip() {
     // The status and version labels take the width of their text.
     lblOption[8]->adjustSize();
     lblOption[6]->adjustSize();
+    for (int i = 1; i <= 10; ++i)
+        Look::FitTextHeight(lblOption[i]);
+    for (QLabel* label : {lblScore, lblDifficulty, lblTimer})
+        Look::FitTextHeight(label);
 
     auto box = [&](const char* name, int y) {
         auto* check = new QCheckBox(this);
@@ -250,6 +254,7 @@ void frmTessary::BuildPanels() {
                                  60, Look::Font(QStringLiteral("Japan"), 20.25, true),
                                  Look::ActiveColor, Qt::AlignLeft | Qt::AlignTop);
     lblLoading->setWordWrap(true);
+    Look::FitTextHeight(lblLoading);
     lblLoading->hide();
 
     const QFont linkFont = Look::Font(QStringLiteral("Verdana"), 14.25, false, true);
@@ -262,6 +267,7 @@ void frmTessary::BuildPanels() {
         label->setAttribute(Qt::WA_TranslucentBackground);
         label->setCursor(Platform::HandPointer());
         Look::SetTextColour(label, Look::FilledColor);
+        Look::FitTextHeight(label);
         label->hide();
         return label;
     };

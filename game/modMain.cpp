@@ -1,5 +1,6 @@
 #include "game/modMain.h"
 
+#include "dialogs/clsDIALOGS.h"
 #include "game/Platform.h"
 #include "game/frmTessary.h"
 #include "services/MessageBox.h"
@@ -9,20 +10,20 @@
 
 #include <memory>
 
-#if __has_include("dialogs/clsDIALOGS.h")
-#include "dialogs/clsDIALOGS.h"
-#define TESSARY_HAVE_DIALOGS 1
 // The one program-wide dialogs object; its end writes the dialogs' INI file.
 std::unique_ptr<clsDIALOGS> CommonDialogs;
-#endif
 
-QString CommandLinePath(const QStringList& arguments) {
-    QString path = arguments.join(QLatin1Char(' '));
+QString CommandLinePath() {
+    QString path = CommandLineText();
     path.remove(QLatin1Char('"'));
     return path;
 }
 
 int Main(int argc, char** argv) {
+    // The sound library would otherwise take over SIGTERM and SIGINT and leave
+    // them unanswered, so the game could not be ended by the session.
+    if (qEnvironmentVariableIsEmpty("SDL_NO_SIGNAL_HANDLERS"))
+        qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessary"));
     QApplication::setOrganizationName(QStringLiteral("Tessary"));
@@ -33,9 +34,7 @@ int Main(int argc, char** argv) {
         return 0;
     }
     Platform::LoadFonts();
-#ifdef TESSARY_HAVE_DIALOGS
     CommonDialogs = std::make_unique<clsDIALOGS>();
-#endif
     int code = 0;
     {
         frmTessary window;
@@ -43,8 +42,6 @@ int Main(int argc, char** argv) {
         window.Form_Load();
         code = QApplication::exec();
     }
-#ifdef TESSARY_HAVE_DIALOGS
     CommonDialogs.reset();
-#endif
     return code;
 }

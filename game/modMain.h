@@ -1,11 +1,18 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
+
+#include <memory>
+
+class clsDIALOGS;
+
+// The one program-wide dialogs object, alive while the game runs.
+extern std::unique_ptr<clsDIALOGS> CommonDialogs;
 
 // The program's start: one instance only, the program-wide dialogs object,
 // then the game window. Returns the process exit code.
 int Main(int argc, char** argv);
 
-// The saved game named on the command line: the arguments joined, every
-// double quote removed; "" without one.
-QString CommandLinePath(const QStringList& arguments);
+// The saved game named on the command line: the command-line text with every
+// double quote removed (blanks kept); "" without one.
+QString CommandLinePath();

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# End to end on a real X server: start the game, check its 640x480 window,
+# refuse a second instance, start an easy game through the difficulty menu,
+# type digits into a cell until the game refuses one and accepts another, and
+# end the program.
+#   e2e_new_game.sh <path of tessary>
+set -euo pipefail
+program=$1
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null || true
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    for f in "$work"/*.log; do sed "s#^#$(basename "$f"): #" "$f" >&2; done
+    exit 1
+}
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.05
+done
+exec 3>&-
+[[ -s "$work/display" ]] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+mkdir -p "$work/config" "$work/runtime"
+chmod 700 "$work/runtime"
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+unset SESSION_MANAGER
+
+"$program" >"$work/game.log" 2>&1 &
+game_pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" --name '^Tessary Sudoku$' | head -n1) ||
+    fail "the game window did not show"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[[ "$WIDTH" == 640 && "$HEIGHT" == 480 ]] || fail "window is ${WIDTH}x${HEIGHT}"
+# First start: centred on the 1024x768 display.
+[[ "$X" == 192 && "$Y" == 144 ]] || fail "window at $X,$Y, not centred"
+origin_x=$X
+origin_y=$Y
+
+others() { # visible windows of the game besides the main one
+    xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vx "$window" | wc -l
+}
+wait_others() { # count
+    for _ in $(seq 60); do
+        [[ "$(others)" == "$1" ]] && return 0
+        sleep 0.05
+    done
+    fail "${step}: expected $1 other window(s), found $(others)"
+}
+click_at() { # x y inside the window
+    xdotool mousemove $((origin_x + $1)) $((origin_y + $2))
+    sleep 0.1
+    xdotool click 1
+    sleep 0.2
+}
+key() {
+    xdotool key --delay 30 "$@"
+    sleep 0.1
+}
+
+# A second instance only says so and ends.
+step="second instance"
+"$program" >"$work/second.log" 2>&1 &
+second_pid=$!
+notice=$(timeout 20 xdotool search --sync --onlyvisible --pid "$second_pid" --name '^Tessary Sudoku$' | head -n1) ||
+    fail "no notice from the second instance"
+xdotool windowfocus --sync "$notice"
+sleep 0.2
+key Return
+for _ in $(seq 100); do
+    kill -0 "$second_pid" 2>/dev/null || break
+    sleep 0.05
+done
+kill -0 "$second_pid" 2>/dev/null && fail "the second instance did not end"
+kill -0 "$game_pid" 2>/dev/null || fail "the first instance ended"
+
+# Create opens the difficulty menu; E picks Easy.
+step="difficulty menu"
+click_at 68 53
+wait_others 1
+key e
+wait_others 0
+
+# Find a given: click a cell, walk right into the next open cell and type a
+# digit. A refused digit ("Whoops!") proves the click hit a given; try the
+# next digits there until one is taken without a message.
+cell_x() { echo $((120 + 41 * ($1 % 9) + 8 * (($1 % 9) / 3) + 20)); }
+cell_y() { echo $((64 + 41 * ($1 / 9) + 8 * (($1 / 9) / 3) + 20)); }
+refused=0
+accepted=0
+for cell in $(seq 0 80); do
+    for digit in 1 2 3 4 5 6 7 8 9; do
+        click_at "$(cell_x "$cell")" "$(cell_y "$cell")"
+        key Right
+        key "$digit"
+        sleep 0.2
+        if [[ "$(others)" == 1 ]]; then
+            refused=$((refused + 1))
+            key Return
+            step="closing Whoops"
+            wait_others 0
+        elif ((refused > 0)); then
+            accepted=1
+            break 2
+        else
+            break # an open cell was clicked, or the digit fitted at once: next cell
+        fi
+    done
+done
+((refused > 0)) || fail "no digit was ever refused"
+((accepted == 1)) || fail "no digit was accepted"
+
+# End the program.
+kill -TERM "$game_pid"
+for _ in $(seq 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.05
+done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not end"
+game_pid=""
+echo "PASS: $refused refused, then one accepted"

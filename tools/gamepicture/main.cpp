@@ -1,0 +1,49 @@
+// gamepicture <out.png>: draws the game window in the middle of an
+// intermediate game, the same puzzle every time, with private settings.
+//   QT_QPA_PLATFORM=offscreen build/tools/gamepicture/gamepicture docs/game-in-progress.png
+#include "engine/Random.h"
+#include "game/CellBox.h"
+#include "game/Platform.h"
+#include "game/frmTessary.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: gamepicture <out.png>\n");
+        return 2;
+    }
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    QApplication app(argc, argv);
+    Platform::LoadFonts();
+
+    frmTessary window;
+    window.SoundPlayer = [](int) {};
+    window.Form_Load();
+    Randomize(20261214);
+    window.mnuDifficulty_Click(1);
+    // A few right digits in the first open cells, and some minutes on the clock.
+    int typed = 0;
+    for (int i = 0; i < 81 && typed < 9; ++i)
+        if (window.txtCell[i]->isHidden()) {
+            window.txtCell[i]->show();
+            window.txtCell[i]->setText(QString(window.PuzzleString.at(i)));
+            ++typed;
+        }
+    window.ElapsedSeconds = 753;
+    window.tmrClock_Timer();
+    window.tmrClock->stop();
+
+    if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
