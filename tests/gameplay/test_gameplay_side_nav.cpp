@@ -3,6 +3,9 @@
 // takes keys.
 #include "PlaySupport.h"
 
+#include "controls/HoverCommand.h"
+#include "resources/Catalogue.h"
+
 #include <QCursor>
 
 using namespace PlayTest;
@@ -39,6 +42,31 @@ class SideNavTest : public QObject {
         p->enterOwnPuzzle();
         QCOMPARE(f.childAt(create), f.cmdSideNav[7]);
         QCOMPARE(f.childAt(load), f.cmdSideNav[8]);
+    }
+
+    // Each button wears its own word: the pictures must not be swapped
+    // between places (7 and 8 above all, which share places with 0 and 1).
+    void designOfTheNineButtons() {
+        auto same = [](const PictureRef& shown, const QString& name) {
+            const QImage want =
+                Catalogue::LayoutPicture(name).toImage().convertToFormat(QImage::Format_ARGB32);
+            return shown && !want.isNull() &&
+                   shown->image.convertToFormat(QImage::Format_ARGB32) == want;
+        };
+        for (int i = 0; i < 9; ++i) {
+            auto* button = qobject_cast<HoverCommand*>(p->f.cmdSideNav[i]);
+            QVERIFY2(button, "not a skinned button");
+            QCOMPARE(button->Caption(), QString());
+            QCOMPARE(button->Style(), 48);
+            QCOMPARE(button->BackColor(), OleColor(0x00D4F5F5));
+            QCOMPARE(button->ForeColor(), OleColor(0x00800080));
+            QCOMPARE(button->HAlign(), 2);
+            QCOMPARE(button->ImageOffset(), qint16(0));
+            QCOMPARE(button->BorderOffset(), qint16(0));
+            QCOMPARE(button->Font().pointSizeF(), 18.0);
+            QVERIFY(same(button->Picture(), QString("sidenav%1").arg(i)));
+            QVERIFY(same(button->HovPicture(), QString("sidenav%1_hover").arg(i)));
+        }
     }
 
     void showSideNavLooks() {
