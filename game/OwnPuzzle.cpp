@@ -74,7 +74,6 @@ void frmTessary::mnuEnterPuzzle_Click() {
     }
     SetClueOnlyEntry(true);
     // Cell 0 opens empty with the caret in it, ready for the first clue.
-    CurrentCell = 0;
     txtCell[0]->show();
     txtCell[0]->setFocus();
     txtCell[0]->setCursorPosition(0);
