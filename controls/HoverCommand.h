@@ -21,6 +21,10 @@
 // The host sees the button through the signals Click, MouseLeave, MouseMove, MouseDown and
 // MouseUp; no signal is raised while Enabled is false. Mouse positions are in twips.
 //
+// A new button has every property empty (Enabled false included) until the host fills it with
+// InitProperties, ReadProperties or LoadStoredLayout (controls/StoredLayouts.h). Use SetEnabled,
+// not the widget's setEnabled, to enable or disable it.
+//
 // Style bits: 1 flat (edge only in hover and pressed looks, raised edge while focused),
 // 2 thin edges and a 1-pixel press shift, 8 caption in HighlightColor when hovered,
 // 16 no edge, 32 focus rectangle on the face's border and none at all with a HovPicture,

@@ -50,9 +50,13 @@ QIcon ProgramIcon() {
 }
 
 QCursor HandPointer() {
-    const QPixmap hand = LayoutPicture(QStringLiteral("hand_pointer"));
-    if (hand.isNull()) return QCursor(Qt::PointingHandCursor);
-    return QCursor(hand, 9, 1); // the fingertip
+    // Made once: dozens of labels and pictures share it.
+    static const QCursor hand = [] {
+        const QPixmap picture = LayoutPicture(QStringLiteral("hand_pointer"));
+        if (picture.isNull()) return QCursor(Qt::PointingHandCursor);
+        return QCursor(picture, 9, 1); // the fingertip
+    }();
+    return hand;
 }
 
 double Rnd() {

@@ -3,7 +3,7 @@
 // Everything comes from the program's own Qt resources (:/pictures, :/layout, :/sounds,
 // :/fonts, :/icon); nothing is read from the installed system.
 //
-// Pictures and the icon need a QGuiApplication; sounds and font names do not.
+// Pictures, fonts and the icon need a QGuiApplication; sounds and font names do not.
 
 #include <QByteArray>
 #include <QIcon>
@@ -33,7 +33,8 @@ QPixmap LayoutPicture(const QString& name);
 // The whole WAVE file (RIFF, 16-bit PCM) of sound 101..107; empty for an unknown id.
 QByteArray Sound(int id);
 
-// Registers the embedded fonts with the application; safe to call more than once.
+// Registers the embedded fonts with the application, once: call it after the QGuiApplication
+// exists and before the first text is laid out. Later calls do nothing.
 void LoadFonts();
 
 // The embedded family drawn for a face the game names: "Japan", "AmerType Md BT", "Verdana",

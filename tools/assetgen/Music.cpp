@@ -95,30 +95,46 @@ std::vector<NoteEvent> Tune(const Melody& m, const std::vector<Chord>& chords, i
     const std::vector<std::vector<std::pair<double, double>>> patterns3{
         {{0, 2}, {2, 1}}, {{0, 1}, {1, 1}, {2, 1}}, {{0, 3}}, {{0, 1.5}, {1.5, 0.5}, {2, 1}}};
     const auto& patterns = beatsPerBar == 3 ? patterns3 : patterns4;
+    const size_t held = beatsPerBar == 3 ? 2 : 5; // one long note
     auto inScale = [&](int p) {
         return std::find(m.scale.begin(), m.scale.end(), ((p % 12) + 12) % 12) != m.scale.end();
     };
+    // Four-bar phrases: the rhythm of the first phrase returns in the second, and its opening
+    // two bars return note for note where the chords repeat, so each section sings a tune
+    // rather than wandering. Every phrase ends on a held chord tone.
+    std::vector<size_t> rhythm(4);
+    for (size_t& r : rhythm)
+        r = size_t(rng.Below(int(patterns.size()) - 1));
+    rhythm[3] = held;
+    std::vector<std::vector<NoteEvent>> bars(chords.size());
     int prev = m.start;
     for (size_t bar = 0; bar < chords.size(); ++bar) {
         const Chord& c = chords[bar];
-        // Phrase ends (every second bar) hold one long chord tone.
-        const bool phraseEnd = bar % 2 == 1 && rng.Unit() < 0.6;
-        const auto& pat = phraseEnd ? patterns[beatsPerBar == 3 ? 2 : 5]
-                                    : patterns[size_t(rng.Below(int(patterns.size())))];
-        for (const auto& [beat, len] : pat) {
+        auto isTone = [&](int x) {
+            return std::find(c.tones.begin(), c.tones.end(), ((x % 12) + 12) % 12) != c.tones.end();
+        };
+        if (bar >= 4 && bar % 4 < 2 && chords[bar - 4].root == c.root &&
+            chords[bar - 4].tones == c.tones) {
+            for (NoteEvent e : bars[bar - 4]) {
+                e.beat += 4.0 * beatsPerBar;
+                bars[bar].push_back(e);
+                prev = e.pitch;
+            }
+            continue;
+        }
+        const bool last = bar + 1 == chords.size();
+        for (const auto& [beat, len] : patterns[last ? held : rhythm[bar % 4]]) {
             const bool strong = beat == 0 || (beatsPerBar == 4 && beat == 2);
             std::vector<std::pair<int, double>> options;
             for (int p = prev - 5; p <= prev + 5; ++p) {
                 if (p < m.low || p > m.high) continue;
-                const int pc = ((p - c.root) % 12 + 12) % 12;
-                auto isTone = [&](int x) {
-                    return std::find(c.tones.begin(), c.tones.end(), (x + 12) % 12) !=
-                           c.tones.end();
-                };
+                const int pc = p - c.root;
                 const bool chordTone = isTone(pc);
                 // Chord tones are always welcome (the G# of E major in A minor too); other
                 // scale notes only where they do not rub a semitone against the chord.
                 if (!chordTone && (!inScale(p) || isTone(pc + 1) || isTone(pc - 1))) continue;
+                // The section's last note comes home to the chord's root.
+                if (last && ((pc % 12) + 12) % 12 != 0) continue;
                 double w = chordTone ? (strong ? 6.0 : 2.0) : (strong ? 0.3 : 1.5);
                 w *= 1.0 / (1.0 + std::abs(p - prev) * 0.35); // prefer steps to leaps
                 if (p == prev) w *= 0.5;
@@ -136,10 +152,13 @@ std::vector<NoteEvent> Tune(const Melody& m, const std::vector<Chord>& chords, i
                     break;
                 }
             }
-            out.push_back({double(bar) * beatsPerBar + beat, len, chosen, 0.8 + 0.2 * rng.Unit()});
+            bars[bar].push_back(
+                {double(bar) * beatsPerBar + beat, len, chosen, 0.8 + 0.2 * rng.Unit()});
             prev = chosen;
         }
     }
+    for (const auto& b : bars)
+        out.insert(out.end(), b.begin(), b.end());
     return out;
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 // 89 x 14: a wedge that widens from quiet (left) to loud (right) inside a cream groove.
 QImage VolumeTrack() {
-    QImage img = Canvas(89, 14, colour::Cream);
+    // White like the track box it lies in (the box shows the system window colour).
+    QImage img = Canvas(89, 14, Qt::white);
     QPainter p(&img);
     Antialias(p);
     QPainterPath wedge;

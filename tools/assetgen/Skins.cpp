@@ -94,6 +94,13 @@ QImage Colourful() {
     p.setPen(QPen(QColor(150, 90, 190), 2.5));
     p.setBrush(colour::Cream);
     p.drawRoundedRect(QRectF(512, 94, 107, 366), 14, 14);
+    // A scoreboard inset behind score, difficulty, clock and status; a rule above the options.
+    p.setPen(QPen(QColor(222, 208, 150), 1.2));
+    p.setBrush(QColor(255, 254, 240));
+    p.drawRoundedRect(QRectF(516, 100, 100, 88), 9, 9);
+    p.setPen(QPen(QColor(214, 196, 226), 1.2, Qt::DotLine));
+    p.drawLine(QPointF(522, 194.5), QPointF(612, 194.5));
+    p.drawLine(QPointF(522, 327.5), QPointF(612, 327.5));
     // Small mosaic crest above the card.
     const auto& pal = TilePalette();
     for (int i = 0; i < 9; ++i) {
@@ -145,6 +152,8 @@ QImage Plain() {
     p.setPen(QPen(QColor(214, 214, 200), 1.2));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(512, 94, 107, 366), 10, 10);
+    p.setPen(QPen(QColor(226, 226, 214), 1));
+    p.drawLine(QPointF(522, 194.5), QPointF(612, 194.5));
     p.fillRect(QRect(524, 0, 106, 17), Qt::white);
     p.fillRect(QRect(622, 216, 16, 48), Qt::white);
 

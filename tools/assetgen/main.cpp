@@ -6,8 +6,10 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <cstdio>
 
 #include "tools/assetgen/ContactSheet.h"
@@ -23,7 +25,25 @@ static std::vector<Picture> AllPictures() {
     return all;
 }
 
+// Only the fonts we ship may draw. The system's copies of the same families differ in version
+// from machine to machine, so an empty fontconfig setup hides them all.
+static bool HideSystemFonts(const QTemporaryDir& dir) {
+    QFile conf(dir.filePath("fonts.conf"));
+    if (!conf.open(QIODevice::WriteOnly)) return false;
+    conf.write(QString("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                       "<fontconfig><cachedir>%1</cachedir></fontconfig>\n")
+                   .arg(dir.filePath("cache"))
+                   .toUtf8());
+    conf.close();
+    return qputenv("FONTCONFIG_FILE", conf.fileName().toLocal8Bit());
+}
+
 int main(int argc, char* argv[]) {
+    QTemporaryDir fontconfig;
+    if (!fontconfig.isValid() || !HideSystemFonts(fontconfig)) {
+        std::fprintf(stderr, "assetgen: cannot set up fontconfig\n");
+        return 2;
+    }
     QGuiApplication app(argc, argv);
     QCommandLineParser cli;
     cli.addHelpOption();
