@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
+#include <QTimer>
 
 using namespace GameTest;
 
@@ -67,6 +69,95 @@ class BoardTest : public QObject {
         QCOMPARE(w.form.LastSong, 2);
         QCOMPARE(w.form.SongIndex, -1);
         QCOMPARE(w.form.MaxHelpPage, 9);
+    }
+
+    // The design state of the window's controls after start-up.
+    void controlsStandInTheirPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<bool>("shown");
+        auto row = [](const char* name, int x, int y, int w, int h, bool shown) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QRect(x, y, w, h) << shown;
+        };
+        row("cmdMinimize", 528, 0, 28, 16, true);
+        row("cmdMaximize", 556, 0, 27, 16, true);
+        row("cmdRestoreDown", 556, 0, 27, 16, false);
+        row("cmdClose", 583, 0, 42, 16, true);
+        row("cmdSideNav0", 25, 26, 86, 54, true);
+        row("cmdSideNav5", 24, 336, 86, 54, true);
+        row("cmdSideNav6", 24, 398, 86, 54, true);
+        row("cmdSideNav7", 25, 26, 86, 54, true);
+        row("cmdSideNav8", 25, 88, 86, 54, true);
+        row("cmdHideOptions", 624, 219, 16, 42, true);
+        row("cmdShowOptions", 624, 219, 16, 42, true);
+        row("chkClickring", 608, 238, 14, 19, true);
+        row("chkSkin", 608, 266, 14, 19, true);
+        row("chkSounds", 608, 304, 14, 19, true);
+        row("picVolume", 529, 354, 91, 16, true);
+        row("imgVolume", 75, 0, 14, 14, true);
+        row("picRing0", 8, 8, 16, 18, false);
+        row("picRing9", 224, 8, 16, 18, false);
+        row("picMark9", 224, 32, 16, 16, false);
+        row("picMarkChoice8", 456, 24, 16, 16, false);
+        row("picMarkChoice17", 456, 40, 16, 16, false);
+        row("picHelpNav", 512, 101, 112, 361, false);
+        row("cmdOK", 16, 296, 86, 54, true);
+        row("imgHelpMonkey", 8, 56, 110, 110, false);
+        row("cmdHiddenCreate", 24, 512, 81, 33, true);
+        row("cmdHiddenFirstCell", 288, 512, 81, 33, true);
+        row("cmdHiddenDonate", 200, 592, 81, 33, true);
+    }
+    void controlsStandInTheirPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QFETCH(bool, shown);
+        Window w;
+        auto* control = w.form.findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), place);
+        QCOMPARE(!control->isHidden(), shown);
+    }
+
+    void stripLabelsAndTimers() {
+        Window w;
+        struct Label {
+            QLabel* label;
+            QPoint at;
+            QString caption;
+            bool shown;
+        };
+        const Label labels[] = {
+            {w.form.lblScore, {518, 104}, "0", false},
+            {w.form.lblDifficulty, {521, 125}, "", true},
+            {w.form.lblTimer, {518, 144}, "0:00", false},
+            {w.form.lblOption[8], {566, 165}, "pause", false},
+            {w.form.lblOption[1], {518, 200}, "auto-mark", true},
+            {w.form.lblOption[7], {552, 393}, "update?", true},
+            {w.form.lblOption[10], {524, 422}, "make lucky donation!", true},
+            {w.form.lblUnderscore[4], {603, 163}, "_", false},
+        };
+        for (const Label& l : labels) {
+            QCOMPARE(l.label->pos(), l.at);
+            QCOMPARE(l.label->text(), l.caption);
+            QCOMPARE(!l.label->isHidden(), l.shown);
+        }
+        QCOMPARE(w.form.lblOption[1]->palette().color(QPalette::WindowText), QColor(220, 124, 200));
+        QCOMPARE(w.form.tmrClock->interval(), 1000);
+        QCOMPARE(w.form.tmrSongCheck->interval(), 250);
+        QVERIFY(!w.form.tmrSongCheck->isActive());
+        QStringList items;
+        for (QAction* a : w.form.mnuPopupDifficulty->actions())
+            items << (a->isSeparator() ? "-" : a->text());
+        QCOMPARE(items, QStringList({"&Easy", "&Intermediate", "&Advanced", "&Genius", "-",
+                                     "Enter My &Own Puzzle", "-", "&Cancel New Puzzle"}));
+        QVERIFY(!w.form.mnuFillRandomSquare->isEnabled());
+        QVERIFY(!w.form.mnuClearSolvedSquares->isEnabled());
+        // Finish and Cancel lie behind Create and Load.
+        QCOMPARE(w.form.childAt(68, 53), w.form.cmdSideNav[0]);
+        w.form.cmdSideNav[0]->hide();
+        QCOMPARE(w.form.childAt(68, 53), w.form.cmdSideNav[7]);
+        // The hide tab lies in front of the show tab.
+        QCOMPARE(w.form.childAt(630, 240), w.form.cmdHideOptions);
     }
 
     void storedHelpPage_data() {

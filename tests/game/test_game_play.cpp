@@ -2,7 +2,10 @@
 // digits, the keys of a cell, and the completion of the board.
 #include "GameTestSupport.h"
 
+#include "engine/Random.h"
+#include "engine/mod_P4_Genius.h"
 #include "game/BoardCode.h"
+#include "game/Platform.h"
 #include "game/modSort.h"
 
 #include <QAction>
@@ -63,6 +66,35 @@ class PlayTest : public QObject {
         }
         QVERIFY(found);
         QCOMPARE(w->form.CountClues(), true);
+    }
+
+    // Draws per new puzzle: the bank's group and place, then the quarter turns.
+    void randomDrawsBankThenTurns_data() {
+        QTest::addColumn<double>("turnDraw");
+        QTest::addColumn<int>("turns");
+        QTest::newRow("none") << 0.0 << 0;
+        QTest::newRow("one") << 0.3 << 1;
+        QTest::newRow("two") << 0.5 << 2;
+        QTest::newRow("three") << 0.99 << 3;
+    }
+    void randomDrawsBankThenTurns() {
+        QFETCH(double, turnDraw);
+        QFETCH(int, turns);
+        std::vector<double> script;
+        int drawn = 0;
+        SetRandomSource([&] { return script.at(drawn++); });
+        script = {0.42, 0.77};
+        const QString entry = Board::StripSeparators(QString::fromStdString(GetGeniusPuzzle()));
+        script = {0.42, 0.77, turnDraw};
+        drawn = 0;
+        w->form.BankSource = &Platform::BankPuzzle;
+        w->form.mnuDifficulty_Click(3);
+        SetRandomSource({});
+        QCOMPARE(drawn, 3);
+        QString expected = entry;
+        for (int n = 0; n < turns; ++n)
+            expected = Board::RotatePuzzle(expected);
+        QCOMPARE(w->form.PuzzleString, expected);
     }
 
     void runningGameAsksBeforeGoingOn() {
