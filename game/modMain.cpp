@@ -20,10 +20,6 @@ QString CommandLinePath() {
 }
 
 int Main(int argc, char** argv) {
-    // The sound library would otherwise take over SIGTERM and SIGINT and leave
-    // them unanswered, so the game could not be ended by the session.
-    if (qEnvironmentVariableIsEmpty("SDL_NO_SIGNAL_HANDLERS"))
-        qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessary"));
     QApplication::setOrganizationName(QStringLiteral("Tessary"));

@@ -26,6 +26,9 @@ std::vector<Hook>& releaseHooks() {
 bool AudioDeviceReady() {
     if (state == State::Untried) {
         state = State::Failed;
+        // SDL would otherwise take over SIGINT and SIGTERM for its own quit
+        // event, which nothing here reads: the program could not be stopped.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         Mix_Init(MIX_INIT_MP3);
         if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
