@@ -12,34 +12,13 @@ program=${1:-build/game/tessary}
 runs=${2:-9}
 [[ -x "$program" ]] || { echo "no program at $program (build first)" >&2; exit 1; }
 
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-    [[ -n "$game_pid" ]] && kill -KILL "$game_pid" 2>/dev/null || true
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/private_x.sh"
+game_stop_signal=KILL
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.05
-done
-exec 3>&-
-export DISPLAY=":$(head -n1 "$work/display")"
-export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
-unset SESSION_MANAGER
+start_private_x || { echo "Xvfb did not start" >&2; exit 1; }
 
 now_us() { echo $((${EPOCHREALTIME/./})); }
 
-mkdir -p "$work/config" "$work/runtime"
-chmod 700 "$work/runtime"
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 
 times=()
 peaks=()
