@@ -74,6 +74,11 @@ void InitTables() {
 
 int32_t CandMask[81];
 int32_t RowUsed[9], ColUsed[9], BoxUsed[9];
+// The digits under trial on the search path, per unit (rows 0-8, columns
+// 9-17, boxes 18-26). They stay out of the used masks, but a hidden single of
+// such a digit in its units can never be placed (its only cell is the trial
+// cell, or there are two), so the hidden-singles passes skip them.
+int32_t TrialUsed[27];
 int32_t SolvedQueue[81];
 int32_t QueueHead = 0, QueueTail = 0;
 int32_t UnsolvedCount = 0;
@@ -162,34 +167,45 @@ struct UnitSight {
     int32_t many[27];
 };
 
+// Digits seen in at least one / two of the parts a, b, c, given what each part
+// sees once and twice.
+inline void Combine3(int32_t a1, int32_t a2, int32_t b1, int32_t b2, int32_t c1, int32_t c2,
+                     int32_t& any, int32_t& many) {
+    any = a1 | b1 | c1;
+    many = a2 | b2 | c2 | (a1 & b1) | (a1 & c1) | (b1 & c1);
+}
+
 void SightUnits(UnitSight& s) {
-    int32_t colAny[9] = {}, colMany[9] = {}, boxAny[3], boxMany[3];
+    // Per band of three rows, each column's three cells seen once and twice;
+    // columns and boxes are then combined from those band columns.
+    int32_t bandAny[3][9], bandMany[3][9];
     for (int band = 0; band < 3; ++band) {
-        boxAny[0] = boxAny[1] = boxAny[2] = boxMany[0] = boxMany[1] = boxMany[2] = 0;
-        for (int r = 3 * band; r < 3 * band + 3; ++r) {
-            const int32_t* row = &CandMask[9 * r];
-            int32_t rowAny = 0, rowMany = 0;
-            for (int t = 0; t < 3; ++t)
-                for (int c = 3 * t; c < 3 * t + 3; ++c) {
-                    const int32_t m = row[c];
-                    rowMany |= rowAny & m;
-                    rowAny |= m;
-                    colMany[c] |= colAny[c] & m;
-                    colAny[c] |= m;
-                    boxMany[t] |= boxAny[t] & m;
-                    boxAny[t] |= m;
-                }
-            s.any[r] = rowAny;
-            s.many[r] = rowMany;
+        const int32_t* r0 = &CandMask[27 * band];
+        const int32_t* r1 = r0 + 9;
+        const int32_t* r2 = r0 + 18;
+        for (int c = 0; c < 9; ++c) {
+            bandAny[band][c] = r0[c] | r1[c] | r2[c];
+            bandMany[band][c] = (r0[c] & r1[c]) | (r0[c] & r2[c]) | (r1[c] & r2[c]);
         }
         for (int t = 0; t < 3; ++t) {
-            s.any[18 + 3 * band + t] = boxAny[t];
-            s.many[18 + 3 * band + t] = boxMany[t];
+            const int c = 3 * t;
+            Combine3(bandAny[band][c], bandMany[band][c], bandAny[band][c + 1],
+                     bandMany[band][c + 1], bandAny[band][c + 2], bandMany[band][c + 2],
+                     s.any[18 + 3 * band + t], s.many[18 + 3 * band + t]);
         }
     }
-    for (int c = 0; c < 9; ++c) {
-        s.any[9 + c] = colAny[c];
-        s.many[9 + c] = colMany[c];
+    for (int c = 0; c < 9; ++c)
+        Combine3(bandAny[0][c], bandMany[0][c], bandAny[1][c], bandMany[1][c], bandAny[2][c],
+                 bandMany[2][c], s.any[9 + c], s.many[9 + c]);
+    for (int r = 0; r < 9; ++r) {
+        const int32_t* row = &CandMask[9 * r];
+        int32_t rowAny = 0, rowMany = 0;
+        for (int c = 0; c < 9; ++c) {
+            rowMany |= rowAny & row[c];
+            rowAny |= row[c];
+        }
+        s.any[r] = rowAny;
+        s.many[r] = rowMany;
     }
 }
 
@@ -231,14 +247,15 @@ bool HiddenSinglesInUnit(Pass pass, const int32_t* cells, int32_t used, int32_t 
 bool HiddenSingles(const UnitSight& s) {
     bool placed = false;
     for (int u = 0; u < 9; ++u)
-        placed |= HiddenSinglesInUnit(Pass::Rows, RowCells[u], RowUsed[u], s.any[u] & ~s.many[u]);
+        placed |= HiddenSinglesInUnit(Pass::Rows, RowCells[u], RowUsed[u] | TrialUsed[u],
+                                      s.any[u] & ~s.many[u]);
     if (placed) return false;
     for (int u = 0; u < 9; ++u)
-        placed |= HiddenSinglesInUnit(Pass::Columns, ColCells[u], ColUsed[u],
+        placed |= HiddenSinglesInUnit(Pass::Columns, ColCells[u], ColUsed[u] | TrialUsed[9 + u],
                                       s.any[9 + u] & ~s.many[9 + u]);
     if (placed) return false;
     for (int u = 0; u < 9; ++u)
-        placed |= HiddenSinglesInUnit(Pass::Boxes, BoxUnitCells[u], BoxUsed[u],
+        placed |= HiddenSinglesInUnit(Pass::Boxes, BoxUnitCells[u], BoxUsed[u] | TrialUsed[18 + u],
                                       s.any[18 + u] & ~s.many[18 + u]);
     return !placed;
 }
@@ -273,11 +290,12 @@ bool SearchCell(int cell) {
     if (SolutionFound) return true;
 
     int32_t keptMask[81];
-    int32_t keptRow[9], keptCol[9], keptBox[9];
+    int32_t keptRow[9], keptCol[9], keptBox[9], keptTrial[27];
     std::memcpy(keptMask, CandMask, sizeof CandMask);
     std::memcpy(keptRow, RowUsed, sizeof RowUsed);
     std::memcpy(keptCol, ColUsed, sizeof ColUsed);
     std::memcpy(keptBox, BoxUsed, sizeof BoxUsed);
+    std::memcpy(keptTrial, TrialUsed, sizeof TrialUsed);
     const int32_t keptHead = QueueHead, keptTail = QueueTail, keptUnsolved = UnsolvedCount;
     int32_t rest = CandMask[cell];
 
@@ -288,6 +306,10 @@ bool SearchCell(int cell) {
 
         const int32_t b = HighBit[rest];
         CandMask[cell] = b;
+        std::memcpy(TrialUsed, keptTrial, sizeof TrialUsed);
+        TrialUsed[RowOf[cell]] |= b;
+        TrialUsed[9 + ColOf[cell]] |= b;
+        TrialUsed[18 + BoxOf[cell]] |= b;
         SolvedQueue[keptTail] = cell;
         QueueTail = keptTail + 1;
         --UnsolvedCount;
@@ -335,6 +357,7 @@ bool LoadGrid(std::vector<uint8_t>& grid) {
     std::memset(RowUsed, 0, sizeof RowUsed);
     std::memset(ColUsed, 0, sizeof ColUsed);
     std::memset(BoxUsed, 0, sizeof BoxUsed);
+    std::memset(TrialUsed, 0, sizeof TrialUsed);
     QueueHead = QueueTail = 0;
     UnsolvedCount = 81;
     GivensRepeat = false;
