@@ -28,27 +28,6 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 origin_x=$X
 origin_y=$Y
 
-others() { # visible windows of the game besides the main one
-    xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vx "$window" | wc -l
-}
-wait_others() { # count
-    for _ in $(seq 60); do
-        [[ "$(others)" == "$1" ]] && return 0
-        sleep 0.05
-    done
-    fail "${step}: expected $1 other window(s), found $(others)"
-}
-click_at() { # x y inside the window
-    xdotool mousemove $((origin_x + $1)) $((origin_y + $2))
-    sleep 0.1
-    xdotool click 1
-    sleep 0.2
-}
-key() {
-    xdotool key --delay 30 "$@"
-    sleep 0.1
-}
-
 # A second instance only says so and ends.
 step="second instance"
 "$program" >"$work/second.log" 2>&1 &

@@ -27,32 +27,6 @@ origin_y=$Y
 [[ "$WIDTH" == 640 && "$HEIGHT" == 480 ]] || fail "window is ${WIDTH}x${HEIGHT}"
 
 # Visible windows of the game besides the main one: message boxes.
-others() {
-    xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vx "$window" | wc -l
-}
-wait_others() { # count
-    for _ in $(seq 100); do
-        [[ "$(others)" == "$1" ]] && return 0
-        sleep 0.05
-    done
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$game_pid"); do
-        echo "window $w: '$(xdotool getwindowname "$w")' $(xdotool getwindowgeometry "$w" | tr '\n' ' ')" >&2
-    done
-    fail "${step}: expected $1 other window(s), found $(others)"
-}
-click_at() { # x y inside the window
-    # (no --sync: it waits for ever when the pointer is already there)
-    xdotool mousemove $((origin_x + $1)) $((origin_y + $2))
-    sleep 0.1
-    xdotool click 1
-    sleep 0.3
-}
-key() {
-    xdotool key --delay 30 "$@"
-    sleep 0.05
-}
-
 sleep 0.5
 step=start
 wait_others 0

@@ -34,3 +34,32 @@ start_private_x() {
     export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
     unset SESSION_MANAGER
 }
+
+# Driving the game's window with xdotool. The caller sets `window` (the game
+# window), `origin_x`/`origin_y` (its top-left corner), `step` (named in
+# failures) and defines `fail`.
+others() { # visible windows of the game besides the main one
+    xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vx "$window" | wc -l
+}
+wait_others() { # count
+    for _ in $(seq 100); do
+        [[ "$(others)" == "$1" ]] && return 0
+        sleep 0.05
+    done
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$game_pid"); do
+        echo "window $w: '$(xdotool getwindowname "$w")' $(xdotool getwindowgeometry "$w" | tr '\n' ' ')" >&2
+    done
+    fail "${step}: expected $1 other window(s), found $(others)"
+}
+click_at() { # x y inside the window
+    # No --sync: it waits for ever when the pointer is already there.
+    xdotool mousemove $((origin_x + $1)) $((origin_y + $2))
+    sleep 0.1
+    xdotool click 1
+    sleep 0.3
+}
+key() {
+    xdotool key --delay 30 "$@"
+    sleep 0.1
+}
