@@ -13,12 +13,12 @@ MsgBoxHandler& handler() {
     return h;
 }
 
-struct ButtonSpec {
+struct ButtonChoice {
     QMessageBox::StandardButton button;
     int result;
 };
 
-std::vector<ButtonSpec> buttonsFor(int style) {
+std::vector<ButtonChoice> buttonsFor(int style) {
     using B = QMessageBox;
     switch (style & 7) {
     case MsgBoxStyle::OkCancel:
@@ -65,9 +65,9 @@ int MsgBox(const QString& text, int style, const QString& title) {
 
     QMessageBox box(iconFor(style), title.isEmpty() ? QApplication::applicationName() : title,
                     text);
-    const auto specs = buttonsFor(style);
-    for (const auto& spec : specs)
-        box.addButton(spec.button);
+    const auto choices = buttonsFor(style);
+    for (const auto& choice : choices)
+        box.addButton(choice.button);
     if (style & MsgBoxStyle::SystemModal) {
         // System-modal boxes stay above every other window, as the classic
         // platform's do.
@@ -76,8 +76,8 @@ int MsgBox(const QString& text, int style, const QString& title) {
     }
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
-    for (const auto& spec : specs)
-        if (spec.button == clicked) return spec.result;
+    for (const auto& choice : choices)
+        if (choice.button == clicked) return choice.result;
     // Closed without a button: the last button (Cancel, No, or OK) answers.
-    return specs.back().result;
+    return choices.back().result;
 }

@@ -33,7 +33,7 @@ enum class Category : int {
 bool Fits(Category category, Level level);
 const char* CategoryName(Category category);
 
-struct BankSpec {
+struct BankPlan {
     const char* name;                            // "easy", "intermediate", ...
     const char* table;                           // name of the engine's table, e.g. "kEasyBank"
     const char* file;                            // generated source file name inside engine/
@@ -42,7 +42,7 @@ struct BankSpec {
     std::vector<std::pair<Category, int>> quota; // sums to kEntries
 };
 
-const std::vector<BankSpec>& Banks();
+const std::vector<BankPlan>& Banks();
 
 // The category of every entry of a bank, spread over groups and places by a fixed shuffle.
 std::vector<Category> CategoryPlan(int bank, std::uint64_t seed);
