@@ -7,6 +7,7 @@
 // same on every machine: it has its own generator state, and only the
 // generator's raw output (fully specified) is used.
 
+#include <bit>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -30,7 +31,7 @@ inline std::string Grid(uint64_t seed, uint64_t index) {
         const int row = cell / 9, col = cell % 9, box = 3 * (row / 3) + col / 3;
         const int free = ~(rowUsed[row] | colUsed[col] | boxUsed[box]) & 511;
         if (free == 0) continue;
-        int pick = below(__builtin_popcount(free));
+        int pick = below(std::popcount(static_cast<unsigned>(free)));
         int digit = 0;
         for (int d = 0; d < 9; ++d)
             if ((free >> d & 1) && pick-- == 0) {
