@@ -18,6 +18,8 @@ int32_t Peers[81 * 20];
 // Cells of each unit in scan order: rows left to right, columns top to bottom,
 // boxes in BoxCells order.
 int32_t RowCells[9][9], ColCells[9][9], BoxUnitCells[9][9];
+// All 27 units: rows 0-8, columns 9-17, boxes 18-26.
+int32_t UnitCellsAll[27][9];
 
 void InitTables() {
     DigitBit[0] = 511;
@@ -48,6 +50,9 @@ void InitTables() {
             RowCells[u][k] = 9 * u + k;
             ColCells[u][k] = 9 * k + u;
             BoxUnitCells[u][k] = BoxCells[9 * u + k];
+            UnitCellsAll[u][k] = RowCells[u][k];
+            UnitCellsAll[9 + u][k] = ColCells[u][k];
+            UnitCellsAll[18 + u][k] = BoxUnitCells[u][k];
         }
     for (int cell = 0; cell < 81; ++cell) {
         PeerStart[cell] = 20 * cell;
@@ -74,11 +79,6 @@ void InitTables() {
 
 int32_t CandMask[81];
 int32_t RowUsed[9], ColUsed[9], BoxUsed[9];
-// The digits under trial on the search path, per unit (rows 0-8, columns
-// 9-17, boxes 18-26). They stay out of the used masks, but a hidden single of
-// such a digit in its units can never be placed (its only cell is the trial
-// cell, or there are two), so the hidden-singles passes skip them.
-int32_t TrialUsed[27];
 int32_t SolvedQueue[81];
 int32_t QueueHead = 0, QueueTail = 0;
 int32_t UnsolvedCount = 0;
@@ -89,14 +89,26 @@ bool SolutionFound = false;
 // trials before giving up).
 bool GivensRepeat = false;
 
-// The search is bounded far above what real puzzles need, so that no input
-// can freeze the game; reaching the bound answers "no solution".
-constexpr long long TrialBudget = 500'000;
+// Set when a cell is solved with a digit already placed in one of its units:
+// two peers holding the same digit, or a cell whose every candidate is taken.
+// Propagation skips solved cells and the unit check only sees a digit with no
+// place left, so without this a search would go on branching below such a
+// state, which can hold no solution.
+bool Conflict = false;
+
 long long TrialsLeft = 0;
 long long TrialsMade = 0;
 
+// A search that ends within this many trials never pays for the dead-branch
+// check below (the hardest published puzzles need a few thousand); past it,
+// every branch point asks it.
+constexpr long long CheckAfterTrials = 2000;
+// Nodes the dead-branch check may visit in one solve, all calls together.
+constexpr long long CheckNodeBudget = 200'000;
+
 void Place(int cell, int32_t b) {
     CandMask[cell] = b;
+    Conflict |= ((RowUsed[RowOf[cell]] | ColUsed[ColOf[cell]] | BoxUsed[BoxOf[cell]]) & b) != 0;
     RowUsed[RowOf[cell]] |= b;
     ColUsed[ColOf[cell]] |= b;
     BoxUsed[BoxOf[cell]] |= b;
@@ -247,15 +259,14 @@ bool HiddenSinglesInUnit(Pass pass, const int32_t* cells, int32_t used, int32_t 
 bool HiddenSingles(const UnitSight& s) {
     bool placed = false;
     for (int u = 0; u < 9; ++u)
-        placed |= HiddenSinglesInUnit(Pass::Rows, RowCells[u], RowUsed[u] | TrialUsed[u],
-                                      s.any[u] & ~s.many[u]);
+        placed |= HiddenSinglesInUnit(Pass::Rows, RowCells[u], RowUsed[u], s.any[u] & ~s.many[u]);
     if (placed) return false;
     for (int u = 0; u < 9; ++u)
-        placed |= HiddenSinglesInUnit(Pass::Columns, ColCells[u], ColUsed[u] | TrialUsed[9 + u],
+        placed |= HiddenSinglesInUnit(Pass::Columns, ColCells[u], ColUsed[u],
                                       s.any[9 + u] & ~s.many[9 + u]);
     if (placed) return false;
     for (int u = 0; u < 9; ++u)
-        placed |= HiddenSinglesInUnit(Pass::Boxes, BoxUnitCells[u], BoxUsed[u] | TrialUsed[18 + u],
+        placed |= HiddenSinglesInUnit(Pass::Boxes, BoxUnitCells[u], BoxUsed[u],
                                       s.any[18 + u] & ~s.many[18 + u]);
     return !placed;
 }
@@ -265,6 +276,236 @@ bool HiddenSingles() {
     SightUnits(s);
     return HiddenSingles(s);
 }
+
+// ---- Dead-branch check -----------------------------------------------------
+//
+// The search above propagates only what its fixed orders allow, so below a
+// state without any solution it can branch for hundreds of thousands of
+// trials before every completion has failed. When a search runs long, each
+// new branch point first asks this independent solver (naked and hidden
+// singles in every unit, locked candidates, branching on a two-way choice
+// where there is one) whether the candidates left allow any solution at all. Only a definite "none"
+// cuts the branch, so the first solution in the search order stays the same; the check never says
+// which solution.
+
+enum class Verdict { NoSolution, HasSolution, Unknown };
+
+struct CheckBoard {
+    int32_t cand[81];
+};
+
+// Nodes the check may still visit in this solve; it answers Unknown when
+// they run out, and the search then goes on without it.
+long long CheckNodesLeft = 0;
+
+// The last solution the check found, as one-digit masks; a later state that
+// still allows it has a solution.
+int32_t Witness[81];
+bool HaveWitness = false;
+
+// Removes digits from the three cells first, first + step, first + 2 step.
+// False when a cell loses its last candidate.
+bool Strip(CheckBoard& bd, int first, int step, int32_t digits, int* queue, int& tail,
+           bool& narrowed) {
+    for (int k = 0; k < 3; ++k) {
+        const int c = first + k * step;
+        const int32_t m = bd.cand[c];
+        if (!(m & digits)) continue;
+        const int32_t rest = m & ~digits;
+        if (rest == 0) return false;
+        bd.cand[c] = rest;
+        narrowed = true;
+        if (BitCount[rest] == 1) queue[tail++] = c;
+    }
+    return true;
+}
+
+// Where a row or column meets a box: a digit that the box holds only on that
+// line leaves the rest of the line, and one that the line holds only in that
+// box leaves the rest of the box.
+bool LockedCandidates(CheckBoard& bd, int* queue, int& tail, bool& narrowed) {
+    for (int across = 0; across < 2; ++across) {
+        // Rows cut into three segments of three cells, or columns likewise.
+        const int along = across == 0 ? 1 : 9, line = across == 0 ? 9 : 1;
+        for (int band = 0; band < 3; ++band) {
+            int32_t seg[3][3]; // [line in band][segment]
+            for (int l = 0; l < 3; ++l)
+                for (int t = 0; t < 3; ++t) {
+                    const int c = (3 * band + l) * line + 3 * t * along;
+                    seg[l][t] = bd.cand[c] | bd.cand[c + along] | bd.cand[c + 2 * along];
+                }
+            for (int l = 0; l < 3; ++l)
+                for (int t = 0; t < 3; ++t) {
+                    const int l1 = (l + 1) % 3, l2 = (l + 2) % 3;
+                    const int t1 = (t + 1) % 3, t2 = (t + 2) % 3;
+                    const int32_t boxOnly = seg[l][t] & ~seg[l1][t] & ~seg[l2][t];
+                    const int32_t lineOnly = seg[l][t] & ~seg[l][t1] & ~seg[l][t2];
+                    const int base = (3 * band + l) * line;
+                    if (boxOnly & (seg[l][t1] | seg[l][t2])) {
+                        if (!Strip(bd, base + 3 * t1 * along, along, boxOnly, queue, tail,
+                                   narrowed) ||
+                            !Strip(bd, base + 3 * t2 * along, along, boxOnly, queue, tail,
+                                   narrowed))
+                            return false;
+                        return true;
+                    }
+                    if (lineOnly & (seg[l1][t] | seg[l2][t])) {
+                        if (!Strip(bd, (3 * band + l1) * line + 3 * t * along, along, lineOnly,
+                                   queue, tail, narrowed) ||
+                            !Strip(bd, (3 * band + l2) * line + 3 * t * along, along, lineOnly,
+                                   queue, tail, narrowed))
+                            return false;
+                        return true;
+                    }
+                }
+        }
+    }
+    return true;
+}
+
+// Removes solved digits from peers, places hidden singles and narrows locked
+// candidates until nothing changes. False on a contradiction: a cell without
+// candidates, a digit twice in a unit, or a digit with no place left in a unit.
+bool Settle(CheckBoard& bd) {
+    // Each cell enters once: solved at the start, or when it becomes solved.
+    int queue[81];
+    int tail = 0;
+    for (int c = 0; c < 81; ++c)
+        if (BitCount[bd.cand[c]] == 1) queue[tail++] = c;
+    for (;;) {
+        for (int head = 0; head < tail; ++head) {
+            const int cell = queue[head];
+            const int32_t m = bd.cand[cell];
+            const int32_t* peer = &Peers[PeerStart[cell]];
+            for (int k = 0; k < 20; ++k) {
+                const int p = peer[k];
+                const int32_t pm = bd.cand[p];
+                if (!(pm & m)) continue;
+                if (pm == m) return false;
+                const int32_t rest = pm & ~m;
+                bd.cand[p] = rest;
+                if (BitCount[rest] == 1) queue[tail++] = p;
+            }
+        }
+        tail = 0;
+        for (int u = 0; u < 27; ++u) {
+            const int32_t* cells = UnitCellsAll[u];
+            int32_t once = 0, twice = 0, solved = 0;
+            for (int k = 0; k < 9; ++k) {
+                const int32_t m = bd.cand[cells[k]];
+                twice |= once & m;
+                once |= m;
+                if (BitCount[m] == 1) solved |= m;
+            }
+            if (once != 511) return false;
+            int32_t hidden = once & ~twice & ~solved;
+            while (hidden) {
+                const int32_t b = HighBit[hidden];
+                hidden &= ~b;
+                for (int k = 0; k < 9; ++k) {
+                    const int c = cells[k];
+                    if (!(bd.cand[c] & b)) continue;
+                    // Two digits that each have only this cell left.
+                    if (BitCount[bd.cand[c]] == 1) return false;
+                    bd.cand[c] = b;
+                    queue[tail++] = c;
+                    break;
+                }
+            }
+        }
+        if (tail > 0) continue;
+        bool narrowed = false;
+        if (!LockedCandidates(bd, queue, tail, narrowed)) return false;
+        if (!narrowed) return true;
+    }
+}
+
+Verdict CheckBranch(CheckBoard& bd);
+
+// Tries digit mask b in each of `cells` in turn.
+Verdict CheckEach(const CheckBoard& bd, const int* cells, int count, int32_t b) {
+    bool unknown = false;
+    for (int k = 0; k < count; ++k) {
+        CheckBoard next = bd;
+        next.cand[cells[k]] = b;
+        const Verdict v = CheckBranch(next);
+        if (v == Verdict::HasSolution) return v;
+        unknown |= v == Verdict::Unknown;
+    }
+    return unknown ? Verdict::Unknown : Verdict::NoSolution;
+}
+
+Verdict CheckBranch(CheckBoard& bd) {
+    if (CheckNodesLeft <= 0) return Verdict::Unknown;
+    --CheckNodesLeft;
+    if (!Settle(bd)) return Verdict::NoSolution;
+    int best = -1, fewest = 10;
+    for (int c = 0; c < 81; ++c) {
+        const int n = BitCount[bd.cand[c]];
+        if (n > 1 && n < fewest) {
+            best = c;
+            fewest = n;
+            if (n == 2) break;
+        }
+    }
+    if (best < 0) {
+        std::memcpy(Witness, bd.cand, sizeof Witness);
+        HaveWitness = true;
+        return Verdict::HasSolution;
+    }
+    // Branch on two choices where there are: a cell with two candidates, else
+    // a digit with two places left in a unit (either way one of the two holds
+    // in every solution).
+    if (fewest > 2) {
+        for (int u = 0; u < 27; ++u) {
+            const int32_t* cells = UnitCellsAll[u];
+            int32_t one = 0, two = 0, three = 0;
+            for (int k = 0; k < 9; ++k) {
+                const int32_t m = bd.cand[cells[k]];
+                three |= two & m;
+                two |= one & m;
+                one |= m;
+            }
+            const int32_t pairs = two & ~three;
+            if (!pairs) continue;
+            const int32_t b = pairs & -pairs;
+            int places[2], n = 0;
+            for (int k = 0; k < 9 && n < 2; ++k)
+                if (bd.cand[cells[k]] & b) places[n++] = cells[k];
+            return CheckEach(bd, places, 2, b);
+        }
+    }
+    bool unknown = false;
+    for (int32_t rest = bd.cand[best]; rest; rest &= rest - 1) {
+        CheckBoard next = bd;
+        next.cand[best] = rest & -rest;
+        const Verdict v = CheckBranch(next);
+        if (v == Verdict::HasSolution) return v;
+        unknown |= v == Verdict::Unknown;
+    }
+    return unknown ? Verdict::Unknown : Verdict::NoSolution;
+}
+
+bool IsDead(const int32_t* masks) {
+    if (HaveWitness) {
+        // Candidates that still allow the last solution found need no search.
+        int32_t fits = 511;
+        for (int c = 0; c < 81; ++c)
+            fits &= (masks[c] & Witness[c]) ? 511 : 0;
+        if (fits) return false;
+    }
+    if (CheckNodesLeft <= 0) return false;
+    CheckBoard bd;
+    std::memcpy(bd.cand, masks, sizeof bd.cand);
+    return CheckBranch(bd) == Verdict::NoSolution;
+}
+
+// The state the search started from, checked once when the search first runs
+// long: a grid without any solution is then answered by one check instead of
+// one per branch point.
+int32_t SearchRoot[81];
+bool RootChecked = false;
+bool SearchRefuted = false;
 
 // The cell to branch on: the first cell met with two candidates, else the
 // first with the fewest below `bound`. The first level scans upwards from cell 0
@@ -288,51 +529,55 @@ int BranchCell(bool upwards, int bound, int skip) {
 
 bool SearchCell(int cell) {
     if (SolutionFound) return true;
+    if (TrialsMade >= CheckAfterTrials) {
+        if (!RootChecked) {
+            RootChecked = true;
+            SearchRefuted = IsDead(SearchRoot);
+        }
+        if (SearchRefuted || IsDead(CandMask)) return false;
+    }
 
     int32_t keptMask[81];
-    int32_t keptRow[9], keptCol[9], keptBox[9], keptTrial[27];
+    int32_t keptRow[9], keptCol[9], keptBox[9];
     std::memcpy(keptMask, CandMask, sizeof CandMask);
     std::memcpy(keptRow, RowUsed, sizeof RowUsed);
     std::memcpy(keptCol, ColUsed, sizeof ColUsed);
     std::memcpy(keptBox, BoxUsed, sizeof BoxUsed);
-    std::memcpy(keptTrial, TrialUsed, sizeof TrialUsed);
     const int32_t keptHead = QueueHead, keptTail = QueueTail, keptUnsolved = UnsolvedCount;
     int32_t rest = CandMask[cell];
 
     for (;;) {
-        if (TrialsLeft <= 0) return false;
+        if (TrialsLeft <= 0 || SearchRefuted) return false;
         --TrialsLeft;
         ++TrialsMade;
 
+        // The digit under trial goes through the placement bookkeeping like any
+        // other: after its propagation no peer keeps it as a candidate, so the
+        // hidden-singles passes find the same digits with it in the used masks
+        // or without, and the conflict check sees it.
         const int32_t b = HighBit[rest];
-        CandMask[cell] = b;
-        std::memcpy(TrialUsed, keptTrial, sizeof TrialUsed);
-        TrialUsed[RowOf[cell]] |= b;
-        TrialUsed[9 + ColOf[cell]] |= b;
-        TrialUsed[18 + BoxOf[cell]] |= b;
-        SolvedQueue[keptTail] = cell;
-        QueueTail = keptTail + 1;
-        --UnsolvedCount;
+        QueueTail = keptTail;
+        Place(cell, b);
 
-        bool stuck = false, contradiction = false;
-        while (UnsolvedCount > 0) {
+        bool stuck = false;
+        while (UnsolvedCount > 0 && !Conflict) {
             if (QueueHead == QueueTail) {
                 UnitSight sight;
                 SightUnits(sight);
-                if (!AllUnitsPass(sight)) {
-                    contradiction = true;
-                    break;
-                }
+                if (!AllUnitsPass(sight)) break;
                 if (HiddenSingles(sight)) {
                     stuck = true;
                     break;
                 }
+                if (Conflict) break;
             }
             PropagateOne();
         }
-        if (stuck) {
+        if (Conflict) {
+            Conflict = false;
+        } else if (stuck) {
             if (SearchCell(BranchCell(false, 9, cell))) return true;
-        } else if (!contradiction && UnsolvedCount == 0 && CheckUnits()) {
+        } else if (UnsolvedCount == 0 && CheckUnits()) {
             SolutionFound = true;
             return true;
         }
@@ -357,29 +602,25 @@ bool LoadGrid(std::vector<uint8_t>& grid) {
     std::memset(RowUsed, 0, sizeof RowUsed);
     std::memset(ColUsed, 0, sizeof ColUsed);
     std::memset(BoxUsed, 0, sizeof BoxUsed);
-    std::memset(TrialUsed, 0, sizeof TrialUsed);
     QueueHead = QueueTail = 0;
     UnsolvedCount = 81;
-    GivensRepeat = false;
+    Conflict = false;
     TrialsMade = 0;
 
     for (int cell = 0; cell < 81; ++cell) {
         const int d = grid[cell] <= 9 ? grid[cell] : 0;
-        if (d != 0) {
-            const int32_t b = DigitBit[d];
-            if ((RowUsed[RowOf[cell]] | ColUsed[ColOf[cell]] | BoxUsed[BoxOf[cell]]) & b)
-                GivensRepeat = true;
-            Place(cell, b);
-        } else {
+        if (d != 0)
+            Place(cell, DigitBit[d]);
+        else
             CandMask[cell] = 511;
-        }
     }
+    GivensRepeat = Conflict;
     const bool ok = CheckUnits();
     if (!ok) UnsolvedCount = 0;
     return ok;
 }
 
-bool SolveGrid() {
+bool SolveGrid(long long trialBound) {
     while (UnsolvedCount > 0) {
         if (QueueHead == QueueTail && HiddenSingles()) break;
         PropagateOne();
@@ -391,8 +632,11 @@ bool SolveGrid() {
     if (UnsolvedCount == 0) return GivensRepeat || CheckUnits();
 
     SolutionFound = false;
-    if (GivensRepeat) return false;
-    TrialsLeft = TrialBudget;
+    if (Conflict) return false;
+    TrialsLeft = trialBound;
+    CheckNodesLeft = CheckNodeBudget;
+    std::memcpy(SearchRoot, CandMask, sizeof SearchRoot);
+    RootChecked = SearchRefuted = HaveWitness = false;
     return SearchCell(BranchCell(true, 10, -1));
 }
 

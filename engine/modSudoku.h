@@ -16,8 +16,14 @@
 // GetGrid hands back the givens.
 bool LoadGrid(std::vector<uint8_t>& grid);
 
-// True when the state holds a complete grid, false when the search found none.
-bool SolveGrid();
+// The search gives up after this many digit trials and answers false, so that
+// no input can hold the game up for long. Published hard puzzles and random
+// sparse grids need a few thousand trials at most.
+inline constexpr long long SolveTrialBound = 500'000;
+
+// True when the state holds a complete grid, false when the search found none
+// or gave up after `trialBound` trials.
+bool SolveGrid(long long trialBound = SolveTrialBound);
 
 // Writes the solved digits, 0 where a cell still has several candidates. A grid
 // of another size is replaced by a new one of 81 cells.

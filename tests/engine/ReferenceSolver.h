@@ -183,6 +183,7 @@ struct Solver {
         bool loaded, solved;
         std::array<uint8_t, 81> grid;
         bool gaveUp;
+        long long trials;
     };
 
     // Runs load, solve and read-back; gives up (gaveUp) after `trialLimit` trials.
@@ -215,6 +216,7 @@ struct Solver {
             r.solved = search(scan(true, -1, 10));
         }
         r.gaveUp = trials > limit;
+        r.trials = trials;
         for (int c = 0; c < 81; ++c)
             r.grid[c] = static_cast<uint8_t>(bitDigit[cand[c]]);
         return r;

@@ -1,6 +1,7 @@
 #include "engine/modSudoku.h"
 
 #include "ReferenceSolver.h"
+#include "SparseGrids.h"
 
 #include <gtest/gtest.h>
 
@@ -175,8 +176,10 @@ TEST(Solver, ShippedWorstCaseIsRefutedAtOnce) {
     EXPECT_EQ(LastSolveTrials(), 0);
 }
 
-// The fast solver must reach exactly the reference's state: the same result,
-// and the same grid also after a failed search or for several solutions.
+// The fast solver must give the reference's answer and, for every grid it
+// solves, the very same grid, also for several solutions. It only leaves out
+// branches without a solution, so it never needs more trials; after a failed
+// search the cells it leaves filled may differ.
 TEST(Solver, MatchesTheLiteralOrderOnRealPuzzles) {
     std::vector<std::string> puzzles;
     for (const char* file : {"tdoku_17clue.txt", "tdoku_forum_hardest_1106.txt",
@@ -232,13 +235,126 @@ TEST(Solver, MatchesTheLiteralOrderOnRealPuzzles) {
         const auto o = Solve(p);
         ASSERT_EQ(o.loaded, expected.loaded) << p;
         ASSERT_EQ(o.solved, expected.solved) << p;
-        ASSERT_EQ(o.grid, Text({expected.grid.begin(), expected.grid.end()})) << p;
+        if (o.solved) {
+            ASSERT_EQ(o.grid, Text({expected.grid.begin(), expected.grid.end()})) << p;
+        }
+        EXPECT_LE(LastSolveTrials(), expected.trials) << p;
         if (o.solved && o.loaded) {
             EXPECT_TRUE(IsValidSolution(p, o.grid)) << p << " -> " << o.grid;
         }
         ++compared;
     }
     EXPECT_GT(compared, 2000);
+}
+
+// Random sparse grids have many solutions or none, unlike published puzzles.
+TEST(Solver, MatchesTheLiteralOrderOnRandomSparseGrids) {
+    reference::Solver ref;
+    int compared = 0, solved = 0;
+    for (uint64_t index = 0; index < 3000; ++index) {
+        const std::string p = sparse::Grid(1, index);
+        const auto expected = ref.run(Grid(p), 100'000);
+        if (expected.gaveUp) continue;
+        const auto o = Solve(p);
+        ASSERT_EQ(o.solved, expected.solved) << p;
+        if (o.solved) {
+            ASSERT_EQ(o.grid, Text({expected.grid.begin(), expected.grid.end()})) << p;
+        }
+        EXPECT_LE(LastSolveTrials(), expected.trials) << p;
+        ++compared;
+        solved += o.solved;
+    }
+    EXPECT_GT(compared, 2900);
+    EXPECT_GT(solved, 1000);
+    EXPECT_LT(solved, compared - 500);
+}
+
+// Two grids a player entered, then the random sparse grids (sparse_sweep,
+// seed 1, first million) on which the search ran longest before it learnt to
+// cut dead branches. The expected answers are the reference's; it needs up to
+// 19 million trials for them, too many to repeat here, so the table holds what
+// it found.
+struct HardGrid {
+    const char* puzzle;
+    const char* expected; // the 81 digits found, or nullptr for no solution
+};
+
+const HardGrid kHardGrids[] = {
+    {"000000000030000000000000030000000000006000000020000000000000000000000500000000070",
+     "917532684538674921642891735193426857756983142824715369261357498479268513385149276"},
+    {"900000000203000007000804000030050000000000000000300070000000000000000080000020000",
+     "948172356213596847765834219836257491479618523152349678627481935594763182381925764"},
+    {"000000000000003000001004000090000480060200000000400070080005000000000000300000000",
+     "843691527976523841521874963295137486467289135138456279784315692659742318312968754"},
+    {"000000000000300002100000003000000000000040170060000000036000290400000000700000000",
+     "374256981698317452125498763947631528283945176561782349836174295459823617712569834"},
+    {"000000000080405000000000000700000504002000800000000002000050020000010079000800005",
+     "574936281681425793923178456796283514132549867845761932469357128258614379317892645"},
+    {"000000000970000008805000090000000201000500600000000000000000000004100000000000100",
+     "246958713973614528815732496597386241132547689468291357651479832784123965329865174"},
+    {"000000020008009000024000000006020000000000000000000001000006084290004000000000000", nullptr},
+    {"000080002034007600070043000000700000005008020000000000000010000000902000000050001", nullptr},
+    {"000090654000000000057004200000680000000930000003000000000500000000000000000003800",
+     "238197654469258371157364289795681432842935716613472598384516927576829143921743865"},
+    {"000900000002000000065008000056300000000000000020000060000700000000000700700020006", nullptr},
+    {"000910007000000006802000000090000000000000000000000000010030200000000000070068050", nullptr},
+    {"001007530000000000000305076000400001000008000000500000900800000000000000000900000",
+     "691247538375689124824315976589423761246178395713596842962831457438752619157964283"},
+    {"001234000007000030000000080000000000090008002070050000009600000000000001000917064", nullptr},
+    {"006900830700200000008000006030000000000000000670000010400000600010000080003400000", nullptr},
+    {"008657000000000009000000000200000080400000060007900000009070100020000000004000002",
+     "938657214671482539542391876296543781413728965857916423369274158125869347784135692"},
+    {"009608000000000005086009000907000000020000000100000030000000040030007000000002000", nullptr},
+    {"083500400000000000000000080000000700002408060000000900300007020000005000001900040", nullptr},
+    {"900000000000005604000604003000570000000000000000000200000000050000000002600000400",
+     "946183527183725694725694183234576918869412735571839246498267351357941862612358479"},
+};
+
+TEST(Solver, HardSparseGridsGetTheReferenceAnswerQuickly) {
+    for (const HardGrid& h : kHardGrids) {
+        const auto o = Solve(h.puzzle);
+        EXPECT_TRUE(o.loaded) << h.puzzle;
+        EXPECT_EQ(o.solved, h.expected != nullptr) << h.puzzle;
+        if (h.expected) {
+            EXPECT_EQ(o.grid, h.expected) << h.puzzle;
+        }
+        // Far below the bound: no real input should come near it.
+        EXPECT_LT(LastSolveTrials() * 100, SolveTrialBound) << h.puzzle;
+    }
+}
+
+// The bound ends a search that runs too long with "no solution"; a search
+// within it keeps its answer, and it never limits propagation.
+TEST(Solver, TrialBoundEndsTheSearch) {
+    const std::string puzzle = kHardGrids[0].puzzle;
+    auto g = Grid(puzzle);
+    LoadGrid(g);
+    ASSERT_TRUE(SolveGrid());
+    const long long needed = LastSolveTrials();
+    ASSERT_GT(needed, 1);
+
+    g = Grid(puzzle);
+    LoadGrid(g);
+    EXPECT_TRUE(SolveGrid(needed));
+    GetGrid(g);
+    EXPECT_EQ(Text(g), kHardGrids[0].expected);
+
+    g = Grid(puzzle);
+    LoadGrid(g);
+    EXPECT_FALSE(SolveGrid(needed - 1));
+    EXPECT_EQ(LastSolveTrials(), needed - 1);
+
+    g = Grid(puzzle);
+    LoadGrid(g);
+    EXPECT_FALSE(SolveGrid(0));
+    EXPECT_EQ(LastSolveTrials(), 0);
+
+    g = Grid(kSolvedGrid);
+    g[0] = g[40] = g[80] = 0;
+    LoadGrid(g);
+    EXPECT_TRUE(SolveGrid(0));
+    GetGrid(g);
+    EXPECT_EQ(Text(g), kSolvedGrid);
 }
 
 } // namespace

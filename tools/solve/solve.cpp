@@ -1,6 +1,8 @@
 // Reads puzzles from standard input, one per line (81 characters: '1'-'9' a
-// given, '0' or '.' an empty cell; other lines are skipped) and prints for each
-// the result of LoadGrid, of SolveGrid and the 81 digits GetGrid returns.
+// given, '0' or '.' an empty cell) and prints one line for each input line:
+// the result of LoadGrid, of SolveGrid and the 81 digits GetGrid returns, or
+// an error line for a line that is no puzzle, so output line n always answers
+// input line n.
 #include "engine/modSudoku.h"
 
 #include <iostream>
@@ -28,7 +30,10 @@ int main() {
     std::string line;
     std::vector<uint8_t> grid;
     while (std::getline(std::cin, line)) {
-        if (!ParsePuzzle(line, grid)) continue;
+        if (!ParsePuzzle(line, grid)) {
+            std::cout << "error: not 81 digits or dots\n";
+            continue;
+        }
         const bool loaded = LoadGrid(grid);
         const bool solved = SolveGrid();
         GetGrid(grid);
