@@ -23,30 +23,49 @@ QString ExecutablePath() {
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
 }
 
-std::optional<QString> SectionName(const QString& line) {
-    const QString trimmed = line.trimmed();
-    if (!trimmed.startsWith(QChar('['))) return std::nullopt;
-    const qsizetype close = trimmed.indexOf(QChar(']'));
+// The file is handled as bytes: only the lines of the keys we write change, so text of other
+// programs or other sections, whatever its encoding or line ends, comes back byte for byte.
+// Our own values are UTF-8.
+
+// One line of the file with its line end ("\n", "\r\n", or none for a last line without one).
+struct Line {
+    QByteArray text;
+    QByteArray end;
+};
+
+QList<Line> LinesOf(const QByteArray& content) {
+    QList<Line> lines;
+    qsizetype from = 0;
+    while (from < content.size()) {
+        const qsizetype newline = content.indexOf('\n', from);
+        if (newline < 0) {
+            lines.append({content.mid(from), QByteArray()});
+            break;
+        }
+        const bool crlf = newline > from && content.at(newline - 1) == '\r';
+        const qsizetype textEnd = crlf ? newline - 1 : newline;
+        lines.append({content.mid(from, textEnd - from), crlf ? "\r\n" : "\n"});
+        from = newline + 1;
+    }
+    return lines;
+}
+
+bool SameName(const QByteArray& a, const QString& b) {
+    return QString::fromUtf8(a).compare(b, Qt::CaseInsensitive) == 0;
+}
+
+std::optional<QByteArray> SectionName(const QByteArray& line) {
+    const QByteArray trimmed = line.trimmed();
+    if (!trimmed.startsWith('[')) return std::nullopt;
+    const qsizetype close = trimmed.indexOf(']');
     if (close < 0) return std::nullopt;
     return trimmed.mid(1, close - 1).trimmed();
 }
 
-std::optional<QString> KeyName(const QString& line) {
-    const qsizetype eq = line.indexOf(QChar('='));
+std::optional<QByteArray> KeyName(const QByteArray& line) {
+    const qsizetype eq = line.indexOf('=');
     if (eq < 0) return std::nullopt;
     return line.left(eq).trimmed();
-}
-
-bool SameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-QStringList LinesOf(const QString& content) {
-    QStringList lines = content.split(QChar('\n'));
-    for (QString& line : lines)
-        if (line.endsWith(QChar('\r'))) line.chop(1);
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return lines;
 }
 
 // A value may not carry a line break: it would end the line and let the rest
@@ -60,10 +79,17 @@ QString StorableText(const QString& value) {
     return value.left(end);
 }
 
+// The line end for lines we add: the one the file already uses, "\n" in a new file.
+QByteArray LineEndOf(const QList<Line>& lines) {
+    for (const Line& line : lines)
+        if (!line.end.isEmpty()) return line.end;
+    return "\n";
+}
+
 std::optional<QString> FileValue(const QString& file, const QString& section, const QString& key) {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) return std::nullopt;
-    return IniValue(QString::fromUtf8(in.readAll()), section, key);
+    return IniValue(in.readAll(), section, key);
 }
 } // namespace
 
@@ -78,56 +104,71 @@ QString IniFilePath() {
            QStringLiteral(".ini");
 }
 
-std::optional<QString> IniValue(const QString& content, const QString& section,
+std::optional<QString> IniValue(const QByteArray& content, const QString& section,
                                 const QString& key) {
     bool inSection = false;
-    for (const QString& line : LinesOf(content)) {
-        if (const auto name = SectionName(line)) {
+    for (const Line& line : LinesOf(content)) {
+        if (const auto name = SectionName(line.text)) {
             inSection = SameName(*name, section);
             continue;
         }
         if (!inSection) continue;
-        const auto name = KeyName(line);
-        if (name && SameName(*name, key)) return line.mid(line.indexOf(QChar('=')) + 1).trimmed();
+        const auto name = KeyName(line.text);
+        if (name && SameName(*name, key))
+            return QString::fromUtf8(line.text.mid(line.text.indexOf('=') + 1).trimmed());
     }
     return std::nullopt;
 }
 
-QString WithSection(const QString& content, const QString& section, const KeyValues& values) {
-    const QStringList lines = LinesOf(content);
-    QStringList keyLines;
+QByteArray WithSection(const QByteArray& content, const QString& section, const KeyValues& values) {
+    const QList<Line> lines = LinesOf(content);
+    const QByteArray eol = LineEndOf(lines);
+    QByteArray keyLines;
     for (const auto& [key, value] : values)
-        keyLines.append(key + QChar('=') + StorableText(value));
+        keyLines += (key + QChar('=') + StorableText(value)).toUtf8() + eol;
 
     qsizetype start = -1;
     for (qsizetype i = 0; i < lines.size() && start < 0; ++i) {
-        const auto name = SectionName(lines.at(i));
+        const auto name = SectionName(lines.at(i).text);
         if (name && SameName(*name, section)) start = i;
     }
 
-    QStringList out;
+    // Lines kept as they are; a last line without a line end gets one when more follows.
+    QByteArray out;
+    auto keep = [&](const Line& line) { out += line.text + line.end; };
+    auto endLine = [&] {
+        if (!out.isEmpty() && !out.endsWith('\n')) out += eol;
+    };
+
     if (start < 0) {
-        out = lines;
-        if (!out.isEmpty() && !out.last().trimmed().isEmpty()) out.append(QString());
-        out.append(QChar('[') + section + QChar(']'));
-        out.append(keyLines);
-    } else {
-        qsizetype end = start + 1;
-        while (end < lines.size() && !SectionName(lines.at(end)))
-            ++end;
-        out = lines.mid(0, start + 1);
-        out.append(keyLines);
-        // Lines of the section that are not ours stay, after our keys.
-        for (qsizetype i = start + 1; i < end; ++i) {
-            const auto name = KeyName(lines.at(i));
-            const bool ours =
-                name && std::any_of(values.begin(), values.end(),
-                                    [&](const auto& kv) { return SameName(kv.first, *name); });
-            if (!ours) out.append(lines.at(i));
-        }
-        out.append(lines.mid(end));
+        for (const Line& line : lines)
+            keep(line);
+        endLine();
+        if (!lines.isEmpty() && !lines.last().text.trimmed().isEmpty()) out += eol;
+        out += ('[' + section + ']').toUtf8() + eol + keyLines;
+        return out;
     }
-    return out.join(QChar('\n')) + QChar('\n');
+
+    qsizetype end = start + 1;
+    while (end < lines.size() && !SectionName(lines.at(end).text))
+        ++end;
+    for (qsizetype i = 0; i <= start; ++i)
+        keep(lines.at(i));
+    endLine();
+    out += keyLines;
+    // Lines of the section that are not ours stay, after our keys.
+    for (qsizetype i = start + 1; i < end; ++i) {
+        const auto name = KeyName(lines.at(i).text);
+        const bool ours = name && std::any_of(values.begin(), values.end(), [&](const auto& kv) {
+                              return SameName(*name, kv.first);
+                          });
+        if (!ours) keep(lines.at(i));
+    }
+    for (qsizetype i = end; i < lines.size(); ++i) {
+        endLine();
+        keep(lines.at(i));
+    }
+    return out;
 }
 
 QString ReadIniString(const QString& file, const QString& section, const QString& key,
@@ -145,19 +186,19 @@ int32_t ReadIniLong(const QString& file, const QString& section, const QString& 
 }
 
 bool WriteIniSection(const QString& file, const QString& section, const KeyValues& values) {
-    QString content;
+    QByteArray content;
     QFile in(file);
     if (in.exists()) {
         // Never replace a file whose other sections could not be read.
         if (!in.open(QIODevice::ReadOnly)) return false;
-        content = QString::fromUtf8(in.readAll());
+        content = in.readAll();
         in.close();
     }
 
     if (!QDir().mkpath(QFileInfo(file).absolutePath())) return false;
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)) return false;
-    out.write(WithSection(content, section, values).toUtf8());
+    out.write(WithSection(content, section, values));
     return out.commit();
 }
 

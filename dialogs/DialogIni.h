@@ -30,13 +30,15 @@ int32_t ReadIniLong(const QString& file, const QString& section, const QString& 
 using KeyValues = QList<QPair<QString, QString>>;
 
 // Rewrites `section` with `values` in the given order, each text cut at its
-// first NUL or line break, keeping every other section and any other keys of
-// that section. Creates the file and its folder when missing. False when the
+// first NUL or line break and written as UTF-8. Every other line of the file,
+// in this section or another, is kept byte for byte, whatever its encoding
+// and line end. Creates the file and its folder when missing. False when the
 // file cannot be written; the old file is then left as it was.
 bool WriteIniSection(const QString& file, const QString& section, const KeyValues& values);
 
-// Pure forms of the two operations on the file's text, for callers with the text at hand.
-std::optional<QString> IniValue(const QString& content, const QString& section, const QString& key);
-QString WithSection(const QString& content, const QString& section, const KeyValues& values);
+// Pure forms of the two operations on the file's bytes, for callers with them at hand.
+std::optional<QString> IniValue(const QByteArray& content, const QString& section,
+                                const QString& key);
+QByteArray WithSection(const QByteArray& content, const QString& section, const KeyValues& values);
 
 } // namespace DialogIni

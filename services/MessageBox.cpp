@@ -1,6 +1,7 @@
 #include "services/MessageBox.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -63,9 +64,16 @@ void SetMsgBoxHandler(MsgBoxHandler h) {
 int MsgBox(const QString& text, int style, const QString& title) {
     if (handler()) return handler()(text, style, title);
 
+    const auto choices = buttonsFor(style);
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        // Without a widget application no window can be made, and trying aborts the program:
+        // tell the text on the error stream instead and answer as a box closed without a button.
+        qWarning().noquote() << (title.isEmpty() ? text : title + QStringLiteral(": ") + text);
+        return choices.back().result;
+    }
+
     QMessageBox box(iconFor(style), title.isEmpty() ? QApplication::applicationName() : title,
                     text);
-    const auto choices = buttonsFor(style);
     for (const auto& choice : choices)
         box.addButton(choice.button);
     if (style & MsgBoxStyle::SystemModal) {

@@ -31,6 +31,8 @@ constexpr int Yes = 6;
 constexpr int No = 7;
 } // namespace MsgBoxResult
 
+// Without a QApplication no box can be shown: the title and text go to the warning output and
+// the answer is the last button's, as for a box closed without a button.
 int MsgBox(const QString& text, int style = MsgBoxStyle::OkOnly, const QString& title = QString());
 
 // Tests answer message boxes through this hook instead of a real window.

@@ -1,9 +1,10 @@
 #include "services/Numbers.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
+#include <system_error>
 
 namespace {
 bool isBlank(QChar c) {
@@ -12,27 +13,39 @@ bool isBlank(QChar c) {
 } // namespace
 
 double TextValue(const QString& text) {
-    // Collect the number's characters, dropping blanks, then let the
-    // C library convert the clean digits exactly.
-    std::string number;
+    // Collect the number's characters, dropping blanks, then convert the clean digits exactly.
+    // The conversion must not follow the C library's locale: stored numbers always use a
+    // point, also where the player's locale writes a comma.
+    std::string digits;
+    bool negative = false;
+    bool seenSign = false;
     bool seenDigit = false;
     bool seenPoint = false;
+    bool wholePartNonZero = false;
     for (QChar c : text) {
         if (isBlank(c)) continue;
-        if ((c == u'-' || c == u'+') && number.empty()) {
-            number += static_cast<char>(c.unicode());
+        if ((c == u'-' || c == u'+') && !seenSign && digits.empty()) {
+            seenSign = true;
+            negative = c == u'-';
         } else if (c >= u'0' && c <= u'9') {
-            number += static_cast<char>(c.unicode());
+            digits += static_cast<char>(c.unicode());
             seenDigit = true;
+            if (!seenPoint && c != u'0') wholePartNonZero = true;
         } else if (c == u'.' && !seenPoint) {
-            number += '.';
+            digits += '.';
             seenPoint = true;
         } else {
             break;
         }
     }
     if (!seenDigit) return 0.0;
-    return std::strtod(number.c_str(), nullptr);
+    double value = 0.0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too many digits before the point overflow; a value this close to 0 underflows.
+        value = wholePartNonZero ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -value : value;
 }
 
 long long RoundHalfEven(double value) {

@@ -1,4 +1,5 @@
 #include "dialogs/DialogIni.h"
+#include "dialogs/clsDIALOGS.h"
 
 #include <QtTest>
 
@@ -12,11 +13,20 @@ QString ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void WriteAll(const QString& path, const QByteArray& content) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
 }
+
+// Text of other programs need not be UTF-8: "José" and "Müller" in Latin-1 below.
+const QByteArray Jose = "Jos\xe9";
+const QByteArray Mueller = "M\xfcller";
 } // namespace
 
 class DialogIniTest : public QObject {
@@ -100,6 +110,66 @@ class DialogIniTest : public QObject {
         QVERIFY(!WriteIniSection(locked.filePath("t.ini"), "DIALOGS", {{"A", "1"}}));
         QFile::setPermissions(locked.path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // Only the lines of our keys change: every other byte, in our section or another, stays,
+    // whatever its encoding and line ends. Our own values are UTF-8.
+    void rewriteKeepsEveryOtherByte_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray ours = "InitialDir=/new\nLastSaveFile=/home/zo\xc3\xab/a.tsy\n";
+        QByteArray oursCrlf = ours;
+        oursCrlf.replace("\n", "\r\n");
+        QTest::newRow("LF") << "[Other]\nName=" + Jose +
+                                   "\n\n[dialogs]\ninitialdir=/old\nOwn=" + Mueller +
+                                   "\nLastSaveFile=/" + Jose + "\n\n[Last]\nz=\xff\n"
+                            << "[Other]\nName=" + Jose + "\n\n[dialogs]\n" + ours +
+                                   "Own=" + Mueller + "\n\n[Last]\nz=\xff\n";
+        QTest::newRow("CRLF") << "[Other]\r\nName=" + Jose +
+                                     "\r\n\r\n[DIALOGS]\r\nInitialDir=/old\r\nOwn=" + Mueller +
+                                     "\r\n\r\n[Last]\r\nz=\xff\r\n"
+                              << "[Other]\r\nName=" + Jose + "\r\n\r\n[DIALOGS]\r\n" + oursCrlf +
+                                     "Own=" + Mueller + "\r\n\r\n[Last]\r\nz=\xff\r\n";
+        QTest::newRow("mixed ends, none at the last line")
+            << "; " + Jose + "\r\n[DIALOGS]\nOwn=" + Mueller + "\r\nLastSaveFile=/old"
+            << "; " + Jose + "\r\n[DIALOGS]\n" + oursCrlf + "Own=" + Mueller + "\r\n";
+        QTest::newRow("foreign key last, without line end")
+            << "[DIALOGS]\nInitialDir=/old\nOwn=" + Mueller
+            << "[DIALOGS]\n" + ours + "Own=" + Mueller;
+        QTest::newRow("section added after other text")
+            << "[Other]\r\nName=" + Jose
+            << "[Other]\r\nName=" + Jose + "\r\n\r\n[DIALOGS]\r\n" + oursCrlf;
+        QTest::newRow("section header last") << "[Other]\nName=" + Jose + "\n[DIALOGS]"
+                                             << "[Other]\nName=" + Jose + "\n[DIALOGS]\n" + ours;
+    }
+    void rewriteKeepsEveryOtherByte() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        WriteAll(file(), before);
+        QVERIFY(WriteIniSection(
+            file(), "DIALOGS",
+            {{"InitialDir", "/new"}, {"LastSaveFile", QString::fromUtf8("/home/zoë/a.tsy")}}));
+        QCOMPARE(ReadBytes(file()), after);
+        QCOMPARE(ReadIniString(file(), "DIALOGS", "LastSaveFile", ""),
+                 QString::fromUtf8("/home/zoë/a.tsy"));
+    }
+
+    // The wrapper's whole run, read at creation and written at the end, leaves the rest alone.
+    void wholeRunKeepsEveryOtherByte() {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        const QByteArray other = "[Other]\r\nName=" + Jose + "\r\n\r\n";
+        const QByteArray dialogs = "[DIALOGS]\r\nInitialDir=/games\r\nLastOpenDir=/games\r\n"
+                                   "LastOpenFilter=2\r\nLastOpenFile=/games/a.tsy\r\n"
+                                   "LastSaveDir=/saves\r\nLastSaveFilter=1\r\n"
+                                   "LastSaveFile=/saves/b.tsy\r\n";
+        const QByteArray foreign = "Own=" + Mueller + "\r\n";
+        WriteAll(IniFilePath(), other + dialogs + foreign);
+        {
+            clsDIALOGS d;
+            QCOMPARE(d.strLastSaveFile(), QString("/saves/b.tsy"));
+        }
+        QCOMPARE(ReadBytes(IniFilePath()), other + dialogs + foreign);
     }
 
     void nonAsciiPathsRoundTrip() {

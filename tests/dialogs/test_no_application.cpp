@@ -1,7 +1,7 @@
-// Without a QApplication no dialog can be shown: every dialog fails with
-// 65535 "Dialog Failure" and the program goes on.
+// Without a QApplication no dialog and no message box can be shown: every dialog fails with
+// 65535 "Dialog Failure", the box's text goes to the warning output, and the program goes on.
+// No message-box hook here: the real box is what used to abort the program.
 #include "dialogs/clsDIALOGS.h"
-#include "services/MessageBox.h"
 
 #include <QtTest>
 
@@ -9,31 +9,39 @@ class NoApplicationTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir config;
-    QStringList boxes;
+
+    static void expectBox() { QTest::ignoreMessage(QtWarningMsg, "DIALOG ERROR: Dialog Failure"); }
 
   private slots:
-    void initTestCase() {
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        SetMsgBoxHandler([this](const QString& text, int, const QString& title) {
-            boxes.append(title + ": " + text);
-            return MsgBoxResult::Ok;
-        });
-    }
+    void initTestCase() { qputenv("XDG_CONFIG_HOME", config.path().toUtf8()); }
 
     void everyDialogFails() {
         clsDIALOGS d;
-        QCOMPARE(d.strGetOpenFileName(""), QString());
+        expectBox();
+        QCOMPARE(d.strGetSaveFileName(""), QString());
         QCOMPARE(d.lngDialogError(), 0xFFFF);
         QCOMPARE(d.strDialogError(), QString("Dialog Failure"));
-        QCOMPARE(d.strGetSaveFileName(""), QString());
+        expectBox();
+        QCOMPARE(d.strGetOpenFileName(""), QString());
+        QCOMPARE(d.lngDialogError(), 0xFFFF);
+        expectBox();
         QCOMPARE(d.lngChooseColor(0), -1);
+        expectBox();
         QVERIFY(!d.blnChooseFont());
+        expectBox();
         QVERIFY(!d.blnPageSetup());
+        expectBox();
         QVERIFY(!d.blnPrintDialog());
         QCOMPARE(d.fstrBrowseForFolder(nullptr), QString());
-        QCOMPARE(boxes.size(), 6);
-        for (const QString& box : boxes)
-            QCOMPARE(box, QString("DIALOG ERROR: Dialog Failure"));
+    }
+
+    // With messages off nothing is shown, and the failure is still recorded.
+    void failsQuietlyWithMessagesOff() {
+        clsDIALOGS d;
+        d.blnShowErrorMessages(false);
+        QTest::failOnWarning(QRegularExpression(".*"));
+        QCOMPARE(d.strGetSaveFileName(""), QString());
+        QCOMPARE(d.lngDialogError(), 0xFFFF);
     }
 
     // The INI file is still written at the end.

@@ -3,30 +3,90 @@
 
 #include <QtTest>
 
+#include <clocale>
+#include <limits>
+
+namespace {
+// Stored numbers are written with a point in every locale, so they must read back the same
+// under one whose decimal separator is a comma.
+const char* const CommaLocale = "de_DE.UTF-8";
+
+// Runs the rest of a test case under the named C and Qt locale, and restores "C" afterwards.
+class LocaleScope {
+  public:
+    explicit LocaleScope(const QByteArray& name) {
+        m_ok = std::setlocale(LC_ALL, name.constData()) != nullptr;
+        if (m_ok) QLocale::setDefault(QLocale(QString::fromLatin1(name).section(u'.', 0, 0)));
+    }
+    ~LocaleScope() {
+        std::setlocale(LC_ALL, "C");
+        QLocale::setDefault(QLocale::c());
+    }
+    bool ok() const { return m_ok; }
+
+  private:
+    bool m_ok = false;
+};
+
+// Every row of a table once under "C" and once under the comma locale.
+template <typename AddRows> void inEachLocale(AddRows addRows) {
+    for (const QByteArray& locale : {QByteArray("C"), QByteArray(CommaLocale)})
+        addRows([locale](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(QString("%1: %2").arg(locale, name))) << locale;
+        });
+}
+} // namespace
+
+#define ENTER_LOCALE(name)                                                                         \
+    LocaleScope scope(name);                                                                       \
+    if (!scope.ok())                                                                               \
+        QSKIP(qPrintable(QString("the %1 locale is not installed here (scripts/setup.sh "          \
+                                 "generates it)")                                                  \
+                             .arg(name)));
+
 class NumbersTest : public QObject {
     Q_OBJECT
   private slots:
+    // The comma locale really is one: otherwise its rows below would prove nothing.
+    void commaLocaleWritesAComma() {
+        ENTER_LOCALE(CommaLocale);
+        QCOMPARE(QString(std::localeconv()->decimal_point), QString(","));
+        QCOMPARE(QLocale().decimalPoint(), QString(","));
+    }
+
     void textValue_data() {
+        QTest::addColumn<QByteArray>("locale");
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
-        QTest::newRow("decimal") << "95.5" << 95.5;
-        QTest::newRow("blank inside digits") << "12 0" << 120.0;
-        QTest::newRow("leading blanks and tab") << "  \t42" << 42.0;
-        QTest::newRow("no number") << "abc" << 0.0;
-        QTest::newRow("empty") << "" << 0.0;
-        QTest::newRow("negative") << "-3" << -3.0;
-        QTest::newRow("sign then blank") << "- 3" << -3.0;
-        QTest::newRow("plus sign") << "+7" << 7.0;
-        QTest::newRow("trailing text") << "1250,bombastic" << 1250.0;
-        QTest::newRow("second point ends") << "1.2.3" << 1.2;
-        QTest::newRow("point first") << ".5" << 0.5;
-        QTest::newRow("sign alone") << "-" << 0.0;
-        QTest::newRow("second sign ends") << "5-3" << 5.0;
-        QTest::newRow("letters then digits") << "x12" << 0.0;
+        inEachLocale([](auto row) {
+            row("decimal") << "95.5" << 95.5;
+            row("stored volume") << "37.5" << 37.5;
+            row("blank inside digits") << "12 0" << 120.0;
+            row("leading blanks and tab") << "  \t42" << 42.0;
+            row("no number") << "abc" << 0.0;
+            row("empty") << "" << 0.0;
+            row("negative") << "-3" << -3.0;
+            row("negative fraction") << "-0.25" << -0.25;
+            row("sign then blank") << "- 3" << -3.0;
+            row("plus sign") << "+7" << 7.0;
+            row("trailing text") << "1250,bombastic" << 1250.0;
+            row("comma ends the number") << "1,5" << 1.0;
+            row("second point ends") << "1.2.3" << 1.2;
+            row("point first") << ".5" << 0.5;
+            row("point last") << "5." << 5.0;
+            row("sign alone") << "-" << 0.0;
+            row("second sign ends") << "5-3" << 5.0;
+            row("two signs") << "--3" << 0.0;
+            row("letters then digits") << "x12" << 0.0;
+            row("beyond double") << QString(400, u'9') << qInf();
+            row("below double") << "-0." + QString(400, u'0') + "1" << 0.0;
+        });
     }
     void textValue() {
+        QFETCH(QByteArray, locale);
         QFETCH(QString, text);
         QFETCH(double, value);
+        ENTER_LOCALE(locale);
         QCOMPARE(TextValue(text), value);
     }
 
@@ -51,10 +111,25 @@ class NumbersTest : public QObject {
         QCOMPARE(RoundHalfEven(value), whole);
     }
 
+    void wholeValueOfStoredText_data() {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qlonglong>("whole");
+        inEachLocale([](auto row) {
+            row("half to even, down") << "74.5" << 74LL;
+            row("half to even, up") << "37.5" << 38LL;
+            row("above half") << "37.51" << 38LL;
+            row("blank inside") << " 7 5" << 75LL;
+            row("junk") << "junk" << 0LL;
+            row("beyond the range") << QString(30, u'9') << std::numeric_limits<qlonglong>::max();
+        });
+    }
     void wholeValueOfStoredText() {
-        QCOMPARE(WholeValue("74.5"), 74LL);
-        QCOMPARE(WholeValue(" 7 5"), 75LL);
-        QCOMPARE(WholeValue("junk"), 0LL);
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, text);
+        QFETCH(qlonglong, whole);
+        ENTER_LOCALE(locale);
+        QCOMPARE(WholeValue(text), whole);
     }
 
     void keyCodes_data() {
