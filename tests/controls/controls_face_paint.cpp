@@ -8,6 +8,9 @@
 #include <QFontMetrics>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace testsupport;
 
 namespace {
@@ -40,12 +43,30 @@ QColor inverted(const QColor& c) {
     return QColor(255 - c.red(), 255 - c.green(), 255 - c.blue());
 }
 
-int countColor(const QImage& img, const QColor& c) {
+int channelDifference(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+// Pixels of colour c, each channel within `tolerance`. Flat fills are counted exactly; text is
+// anti-aliased, and how much of a stroke covers a pixel depends on the font's rasteriser, so ink
+// is counted as near its colour (0.8 coverage or more over the back colour).
+int countColor(const QImage& img, const QColor& c, int tolerance = 0) {
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            if (img.pixelColor(x, y) == c) ++n;
+            if (channelDifference(img.pixel(x, y), c.rgb()) <= tolerance) ++n;
     return n;
+}
+constexpr int kInk = 48;
+
+// Two pictures of anti-aliased text, the same but for rounding in the raster engine.
+bool nearlySame(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (channelDifference(a.pixel(x, y), b.pixel(x, y)) > 2) return false;
+    return true;
 }
 
 } // namespace
@@ -292,7 +313,7 @@ class FacePaintTest : public QObject {
         // Embossed and greyed: the dark ink in the shadow colour, no colour of its own.
         QCOMPARE(countColor(disabled, QColor(20, 20, 120)), 0);
         QCOMPARE(at(disabled, 12, 12), edgePalette().color(QPalette::Dark));
-        QCOMPARE(countColor(disabled, QColor(128, 0, 128)), 0);
+        QCOMPARE(countColor(disabled, QColor(128, 0, 128), kInk), 0);
         in.enabled = true;
         QCOMPARE(PaintFace(in), enabledBefore);
     }
@@ -310,7 +331,7 @@ class FacePaintTest : public QObject {
         int differing = 0;
         for (int y = 0; y < 40; ++y) {
             for (int x = 0; x < 120; ++x) {
-                if (plain.pixel(x, y) == marked.pixel(x, y)) continue;
+                if (channelDifference(plain.pixel(x, y), marked.pixel(x, y)) <= 2) continue;
                 ++differing;
                 QVERIFY2(x <= fm.horizontalAdvance("a") + 1, "difference right of the 'a'");
                 QVERIFY2(y >= captionY + fm.ascent(), "difference above the baseline");
@@ -330,19 +351,19 @@ class FacePaintTest : public QObject {
         p.drawText(QRect(0, captionY, 1, 1), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                    "a&b");
         p.end();
-        QCOMPARE(doubled, expected);
+        QVERIFY(nearlySame(doubled, expected));
 
         // Bit 8: the hover look's caption takes the highlight colour.
         in.caption = "WWW";
         in.style = 16 | 8;
         in.buttonState = 1;
         QImage face = PaintFace(in);
-        QVERIFY(countColor(face, QColor(0, 200, 0)) > 0);
-        QCOMPARE(countColor(face, QColor(128, 0, 128)), 0);
+        QVERIFY(countColor(face, QColor(0, 200, 0), kInk) > 0);
+        QCOMPARE(countColor(face, QColor(128, 0, 128), kInk), 0);
         in.buttonState = 0;
         face = PaintFace(in);
-        QCOMPARE(countColor(face, QColor(0, 200, 0)), 0);
-        QVERIFY(countColor(face, QColor(128, 0, 128)) > 0);
+        QCOMPARE(countColor(face, QColor(0, 200, 0), kInk), 0);
+        QVERIFY(countColor(face, QColor(128, 0, 128), kInk) > 0);
     }
 
     // A hover picture alone shows only in the hover look; in the others nothing is drawn.

@@ -6,7 +6,8 @@ tmp=$(mktemp -d)
 Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>"$tmp/display" 2>/dev/null &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT INT TERM
-for _ in $(seq 100); do
+# Waits for the display number, 20 s at most: a loaded machine starts Xvfb slowly.
+for _ in $(seq 400); do
     [ -s "$tmp/display" ] && break
     sleep 0.05
 done

@@ -65,11 +65,17 @@ struct Window {
     Window() {
         form.SoundPlayer = [this](int id) { sounds.push_back(id); };
         form.BankSource = [](int) { return std::string(Bank); };
+        // The real one-second clock ticks at the pace of the machine, so a loaded machine adds
+        // seconds a test does not expect. It keeps running as the game sets it, but its ticks go
+        // nowhere: tests that count seconds tick it themselves with tmrClock_Timer().
+        form.tmrClock->blockSignals(true);
         form.Form_Load();
         form.activateWindow();
         if (!QTest::qWaitForWindowActive(&form)) qWarning("game window not active");
         sounds.clear();
     }
+    // Lets the real clock's ticks through, for the test of the clock itself.
+    void releaseClock() { form.tmrClock->blockSignals(false); }
     int soundCount(int id) const { return int(std::count(sounds.begin(), sounds.end(), id)); }
     // The solution digit of an open cell, read from the board string.
     QString solution(int cell) const { return QString(form.PuzzleString.at(cell)); }
@@ -89,8 +95,18 @@ struct Window {
     }
 };
 
-// Runs `answer` on the message box as soon as it is up (once), and records
-// its text. Returns immediately; the box opens later inside the code under test.
+// Closes a message box that an answer left open: a check that failed inside the answer returns
+// early, and the open box would hold the test in its event loop until the watchdog kills it. The
+// box is closed, so the code under test goes on, and the failure is reported.
+inline void CloseUnanswered(frmMessage* box, const char* why) {
+    if (!box->isVisible()) return;
+    box->close();
+    if (!QTest::currentTestFailed()) QTest::qFail(why, __FILE__, __LINE__);
+}
+
+// Runs `answer` on the message box as soon as it is up and active (once), and records its text.
+// Returns immediately; the box opens later inside the code under test. The box is closed after
+// the answer in any case.
 inline void WhenMessageShows(std::function<void(frmMessage*)> answer,
                              std::vector<QString>* texts = nullptr) {
     auto* poll = new QTimer;
@@ -101,7 +117,10 @@ inline void WhenMessageShows(std::function<void(frmMessage*)> answer,
         poll->stop();
         poll->deleteLater();
         if (texts) texts->push_back(box->lblMessage->text());
+        // A player answers the box once it has come up and taken the keyboard.
+        if (!QTest::qWaitForWindowActive(box)) qWarning("message box not active");
         answer(box);
+        CloseUnanswered(box, "the answer left the message box open");
     });
     poll->start();
 }

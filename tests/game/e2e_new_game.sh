@@ -32,16 +32,17 @@ origin_y=$Y
 step="second instance"
 "$program" >"$work/second.log" 2>&1 &
 second_pid=$!
-notice=$(timeout 20 xdotool search --sync --onlyvisible --pid "$second_pid" --name '^Tessary Sudoku$' | head -n1) ||
+notice=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$second_pid" --name '^Tessary Sudoku$' | head -n1) ||
     fail "no notice from the second instance"
-xdotool windowfocus --sync "$notice"
-sleep 0.2
-key Return
-for _ in $(seq 100); do
-    kill -0 "$second_pid" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$second_pid" 2>/dev/null && fail "the second instance did not end"
+# The notice takes keys only once the toolkit has seen it activated, which nothing outside
+# shows: Return is pressed again until the second instance ends.
+ended() { ! kill -0 "$1" 2>/dev/null; }
+answer_notice() {
+    ended "$second_pid" && return 0
+    xdotool windowfocus --sync "$notice" 2>/dev/null && key Return
+    wait_limit=2 wait_until ended "$second_pid"
+}
+wait_until answer_notice || fail "the second instance did not end"
 kill -0 "$game_pid" 2>/dev/null || fail "the first instance ended"
 
 # Create opens the difficulty menu; E picks Easy.
@@ -53,7 +54,9 @@ wait_others 0
 
 # Find a given: click a cell, walk right into the next open cell and type a
 # digit. A refused digit ("Whoops!") proves the click hit a given; try the
-# next digits there until one is taken without a message.
+# next digits there until one is taken without a message. Create then tells
+# the two apart: its menu opens only once the digit is dealt with, and the
+# message box of a refusal comes first and takes the click.
 cell_x() { echo $((120 + 41 * ($1 % 9) + 8 * (($1 % 9) / 3) + 20)); }
 cell_y() { echo $((64 + 41 * ($1 / 9) + 8 * (($1 / 9) / 3) + 20)); }
 refused=0
@@ -63,13 +66,19 @@ for cell in $(seq 0 80); do
         click_at "$(cell_x "$cell")" "$(cell_y "$cell")"
         key Right
         key "$digit"
-        sleep 0.2
-        if [[ "$(others)" == 1 ]]; then
+        click_at 68 53
+        step="digit $digit in the cell after $cell"
+        wait_others 1
+        if message_up; then
             refused=$((refused + 1))
             key Return
             step="closing Whoops"
             wait_others 0
-        elif ((refused > 0)); then
+            continue
+        fi
+        key Escape
+        wait_others 0
+        if ((refused > 0)); then
             accepted=1
             break 2
         else
@@ -82,10 +91,6 @@ done
 
 # End the program.
 kill -TERM "$game_pid"
-for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not end"
+wait_until ended "$game_pid" || fail "the game did not end"
 game_pid=""
 echo "PASS: $refused refused, then one accepted"

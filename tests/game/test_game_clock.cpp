@@ -49,7 +49,14 @@ class ClockTest : public QObject {
         QCOMPARE(score(), QString("0"));
     }
 
-    void theRealTimerTicks() { QTRY_COMPARE_WITH_TIMEOUT(time(), QString("0:01"), 3000); }
+    // The one test that leaves the seconds to the real clock: a loaded machine may let more than
+    // one go by before the test looks.
+    void theRealTimerTicks() {
+        w->releaseClock();
+        QTRY_VERIFY_WITH_TIMEOUT(w->form.ElapsedSeconds >= 1, 10000);
+        QVERIFY(time() != QString("0:00"));
+        QVERIFY(score().toInt() < 25000);
+    }
 
     void penalties() {
         w->form.ElapsedSeconds = 3400;

@@ -52,7 +52,10 @@ struct Play {
             key = answers.front();
             answers.pop_front();
         }
+        // A player answers the box once it has come up and taken the keyboard.
+        if (!QTest::qWaitForWindowActive(box)) qWarning("message box not active");
         QTest::keyClick(box, key);
+        GameTest::CloseUnanswered(box, "the key did not answer the message box");
     }
 
     int sounds(int id) const { return w.soundCount(id); }

@@ -26,16 +26,16 @@ origin_x=$X
 origin_y=$Y
 [[ "$WIDTH" == 640 && "$HEIGHT" == 480 ]] || fail "window is ${WIDTH}x${HEIGHT}"
 
-# Visible windows of the game besides the main one: message boxes.
-sleep 0.5
+# Visible windows of the game besides the main one: message boxes and menus.
 step=start
-wait_others 0
+settled_without_message
 
 # Create (the top side button) opens the difficulty menu at the pointer;
 # O picks "Enter My Own Puzzle".
 click_at 68 53
+step="difficulty menu"
+wait_others 1
 key o
-sleep 0.5
 step="entry mode"
 wait_others 0
 
@@ -45,7 +45,6 @@ for i in $(seq 0 15); do
     key "${solution:$i:1}"
     key Right
 done
-sleep 0.3
 if [[ -n "$screenshot" ]]; then
     import -window "$window" "$screenshot" || fail "no screenshot"
 fi
@@ -65,9 +64,8 @@ click_at $clue15
 key Right
 key "${solution:16:1}"
 click_at 68 53
-sleep 1
 step="17 clues"
-wait_others 0
+settled_without_message
 
 # Play on. The last cell of row 1 can only be 8: a 1 there is refused (the
 # game judges digits now), an 8 is taken.
@@ -81,9 +79,8 @@ wait_others 0
 click_at 443 125
 key Right
 key 8
-sleep 0.5
 step="right digit"
-wait_others 0
+settled_without_message
 
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
 echo "PASS"

@@ -1,6 +1,7 @@
 # Runs the asset generator into a scratch folder and compares every picture and sound with the
 # committed one, so a change to the generator cannot land without its regenerated files.
-# Usage: cmake -DGENERATOR=... -DSOURCE=<repo>/resources -DSCRATCH=<dir> -P ReproduceAssets.cmake
+# Usage: cmake -DGENERATOR=... -DCOMPARE=... -DSOURCE=<repo>/resources
+#        -DSCRATCH=<dir> -P ReproduceAssets.cmake
 file(REMOVE_RECURSE ${SCRATCH})
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
@@ -17,17 +18,14 @@ list(SORT committed)
 if(NOT made STREQUAL committed)
   message(FATAL_ERROR "generated and committed file lists differ:\n${made}\n---\n${committed}")
 endif()
-set(stale "")
-foreach(f ${made})
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${SCRATCH}/${f} ${SOURCE}/${f}
-                  RESULT_VARIABLE differs)
-  if(differs)
-    list(APPEND stale ${f})
-  endif()
-endforeach()
-if(stale)
+# Anti-aliasing and floating point take CPU-specific paths, so the files are compared by their
+# decoded pixels and samples within a small tolerance, not byte for byte. The buttons' pictures
+# take their top-left colour as transparent: that colour stays exact.
+execute_process(
+  COMMAND ${COMPARE} --keyed "layout/sidenav*" --keyed "layout/ok*" --keyed "layout/title_*"
+          --keyed "layout/tab_*" ${SCRATCH} ${SOURCE} ${made}
+  RESULT_VARIABLE differs)
+if(NOT differs EQUAL 0)
   message(FATAL_ERROR "committed assets differ from the generator's output "
-                      "(run: cmake --build build --target regenerate_assets): ${stale}")
+                      "(run: cmake --build build --target regenerate_assets)")
 endif()
-list(LENGTH made count)
-message(STATUS "${count} assets reproduced byte for byte")

@@ -17,6 +17,11 @@ class AudioDiskTest : public QObject {
 
     qint64 outputSize() { return QFileInfo(output).size(); }
 
+    // The device mixes 44.1 kHz 16-bit stereo: bytes of output per second of sound.
+    static constexpr qint64 BytesPerSecond = 44100 * 2 * 2;
+
+    static bool audible(int16_t sample) { return sample > 1000 || sample < -1000; }
+
     // True when the output from `offset` on holds an audible sample.
     bool heardSince(qint64 offset) {
         QFile raw(output);
@@ -24,8 +29,16 @@ class AudioDiskTest : public QObject {
         const QByteArray bytes = raw.readAll();
         const auto* samples = reinterpret_cast<const int16_t*>(bytes.constData());
         for (qsizetype i = 0; i < bytes.size() / 2; ++i)
-            if (samples[i] > 1000 || samples[i] < -1000) return true;
+            if (audible(samples[i])) return true;
         return false;
+    }
+
+    // True when the output ends with at least `seconds` of silence. The device writes at its own
+    // pace, so a test waits for the output rather than for the clock.
+    bool silentTail(double seconds) {
+        const qint64 tail = qint64(seconds * BytesPerSecond) & ~qint64(3);
+        const qint64 size = outputSize() & ~qint64(3);
+        return size >= tail && !heardSince(size - tail);
     }
 
   private slots:
@@ -38,8 +51,8 @@ class AudioDiskTest : public QObject {
         PlaySoundEffect(999); // no such resource
         PlaySoundEffect(102); // a WAVE header cut short
         QVERIFY(AudioDeviceReady());
-        QTest::qWait(300);
-        QVERIFY(outputSize() > 0);
+        // A third of a second mixed: anything started above would be in it.
+        QTRY_VERIFY_WITH_TIMEOUT(outputSize() >= BytesPerSecond / 3, 10000);
         QVERIFY(!heardSince(0));
     }
 
@@ -50,10 +63,8 @@ class AudioDiskTest : public QObject {
     }
 
     void musicIsHeardOnTheSameDevice() {
-        QTest::qWait(600); // the 0.4 s effect is over: silence again
-        const qint64 quiet = outputSize();
-        QTest::qWait(200);
-        QVERIFY(!heardSince(quiet));
+        // The 0.4 s effect is over: a fifth of a second of silence again.
+        QTRY_VERIFY_WITH_TIMEOUT(silentTail(0.2), 10000);
         const qint64 start = outputSize();
         QCOMPARE(MciOpen(0, "MusicFile", FIXTURES "/song.mp3", "MPEGVideo"), QString("Success"));
         QCOMPARE(MciPlay("MusicFile", "", ""), QString("Success"));

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <SDL_mixer.h>
+
 // Real playback through SDL_mixer on SDL's "dummy" audio driver, which
 // consumes the stream in real time without a sound card.
 class MusicPlaybackTest : public QObject {
@@ -60,6 +62,8 @@ class MusicPlaybackTest : public QObject {
         MciStop("MusicFile");
         const qint32 stopped = MciGetPosition("MusicFile");
         QVERIFY(stopped >= 1100);
+        QVERIFY(!Mix_PlayingMusic());
+        // Nothing moves it on afterwards (a slow machine can only make this wait shorter).
         QTest::qWait(200);
         QCOMPARE(MciGetPosition("MusicFile"), stopped);
         qint32 length = 0;
@@ -72,8 +76,10 @@ class MusicPlaybackTest : public QObject {
     void playRangeStopsAtItsEnd() {
         QCOMPARE(MciOpen(0, "MusicFile", songPath, "MPEGVideo"), QString("Success"));
         QCOMPARE(MciPlay("MusicFile", "0", "500"), QString("Success"));
-        QTest::qWait(900); // nobody asks for the position meanwhile
+        // The stream halts by itself: nobody asks for the position meanwhile.
+        QTRY_VERIFY_WITH_TIMEOUT(!Mix_PlayingMusic(), 5000);
         QCOMPARE(MciGetPosition("MusicFile"), 500);
+        // Nothing moves it on afterwards (a slow machine can only make this wait shorter).
         QTest::qWait(200);
         QCOMPARE(MciGetPosition("MusicFile"), 500);
 

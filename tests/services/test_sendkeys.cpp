@@ -87,7 +87,7 @@ class SendKeysTest : public QObject {
         QElapsedTimer waited;
         waited.start();
         connect(&poll, &QTimer::timeout, [&] {
-            if (name->text() == "AdaX" || waited.elapsed() > 3000) dialog.accept();
+            if (name->text() == "AdaX" || waited.elapsed() > 20000) dialog.accept();
         });
         poll.start(10);
         SendKeys("^{END}+x");
