@@ -5,6 +5,7 @@
 #include "game/ClickLabel.h"
 #include "game/Look.h"
 #include "game/Platform.h"
+#include "game/WindowPlace.h"
 #include "services/Numbers.h"
 #include "services/Twips.h"
 
@@ -470,14 +471,13 @@ void frmTessary::PlaceWindow() {
     const QString centreTop = ScreenText((display.height() - height()) * ty / 2.0);
     const QString left = Platform::GetSet(QStringLiteral("ScreenPos/Left"), centreLeft);
     const QString top = Platform::GetSet(QStringLiteral("ScreenPos/Top"), centreTop);
-    // A stored place that is not a number puts the window back in the centre.
-    bool leftOk = false, topOk = false;
-    double leftTwips = left.trimmed().toDouble(&leftOk);
-    double topTwips = top.trimmed().toDouble(&topOk);
-    if (!leftOk) leftTwips = centreLeft.toDouble();
-    if (!topOk) topTwips = centreTop.toDouble();
-    move(static_cast<int>(std::lround(leftTwips / tx)),
-         static_cast<int>(std::lround(topTwips / ty)));
+    const QPoint centre(static_cast<int>(std::lround(centreLeft.toDouble() / tx)),
+                        static_cast<int>(std::lround(centreTop.toDouble() / ty)));
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->geometry());
+    if (screens.isEmpty()) screens.append(display);
+    move(WindowPlace::FromStored(left, top, tx, ty, size(), centre, screens));
 }
 
 void frmTessary::Form_Load() {

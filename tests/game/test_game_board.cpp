@@ -200,6 +200,30 @@ class BoardTest : public QObject {
         QVERIFY(!w.form.lblOption[10]->isHidden()); // the donation link stays
     }
 
+    void storedPlaceOffEveryScreenIsCentred_data() {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("top");
+        QTest::newRow("far right") << "30000"
+                                   << "750";
+        QTest::newRow("far above") << "1500"
+                                   << "-30000";
+        // 2^32 + 100 pixels, which would wrap to 100.
+        QTest::newRow("beyond the integer range") << "64424510940"
+                                                  << "750";
+    }
+    void storedPlaceOffEveryScreenIsCentred() {
+        QFETCH(QString, left);
+        QFETCH(QString, top);
+        {
+            auto s = Settings();
+            s->setValue("ScreenPos/Left", left);
+            s->setValue("ScreenPos/Top", top);
+        }
+        Window w;
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(w.form.pos(), QPoint((screen.width() - 640) / 2, (screen.height() - 480) / 2));
+    }
+
     void blankBoardStartsARunningGame() {
         auto w = std::make_unique<Window>();
         w->form.mnuClearSolvedSquares->setEnabled(true);
