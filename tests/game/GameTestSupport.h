@@ -65,9 +65,13 @@ struct Window {
     Window() {
         form.SoundPlayer = [this](int id) { sounds.push_back(id); };
         form.BankSource = [](int) { return std::string(Bank); };
+        form.StartCoverTime = 0;
         form.Form_Load();
         form.activateWindow();
         if (!QTest::qWaitForWindowActive(&form)) qWarning("game window not active");
+        // The start cover lies over the board until the window is first shown.
+        if (!QTest::qWaitFor([this] { return form.picFrame[3]->isHidden(); }, 10000))
+            qWarning("start cover still up");
         sounds.clear();
     }
     int soundCount(int id) const { return int(std::count(sounds.begin(), sounds.end(), id)); }
