@@ -5,6 +5,7 @@
 #include "game/ClickLabel.h"
 #include "game/Look.h"
 #include "game/Platform.h"
+#include "game/WindowPlace.h"
 #include "services/Numbers.h"
 #include "services/Twips.h"
 
@@ -16,8 +17,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 // Controls that only appear later are laid out off the window until start-up
@@ -26,6 +29,37 @@ constexpr int ParkedX = 700;
 
 QString ScreenText(double value) {
     return QString::number(static_cast<long long>(value));
+}
+
+// Runs `then` once, when `window` is first exposed on the screen (after the
+// event, the window paints that first frame).
+class FirstExposure : public QObject {
+  public:
+    FirstExposure(QWindow* window, std::function<void()> then)
+        : QObject(window), then_(std::move(then)) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && then_ &&
+            static_cast<QWindow*>(watched)->isExposed()) {
+            const std::function<void()> then = std::move(then_);
+            then_ = nullptr;
+            deleteLater();
+            then();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> then_;
+};
+
+void WhenFirstExposed(QWindow* window, QObject* context, std::function<void()> then) {
+    if (!window || window->isExposed()) {
+        QTimer::singleShot(0, context, std::move(then));
+        return;
+    }
+    new FirstExposure(window, std::move(then));
 }
 } // namespace
 
@@ -470,14 +504,13 @@ void frmTessary::PlaceWindow() {
     const QString centreTop = ScreenText((display.height() - height()) * ty / 2.0);
     const QString left = Platform::GetSet(QStringLiteral("ScreenPos/Left"), centreLeft);
     const QString top = Platform::GetSet(QStringLiteral("ScreenPos/Top"), centreTop);
-    // A stored place that is not a number puts the window back in the centre.
-    bool leftOk = false, topOk = false;
-    double leftTwips = left.trimmed().toDouble(&leftOk);
-    double topTwips = top.trimmed().toDouble(&topOk);
-    if (!leftOk) leftTwips = centreLeft.toDouble();
-    if (!topOk) topTwips = centreTop.toDouble();
-    move(static_cast<int>(std::lround(leftTwips / tx)),
-         static_cast<int>(std::lround(topTwips / ty)));
+    const QPoint centre(static_cast<int>(std::lround(centreLeft.toDouble() / tx)),
+                        static_cast<int>(std::lround(centreTop.toDouble() / ty)));
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->geometry());
+    if (screens.isEmpty()) screens.append(display);
+    move(WindowPlace::FromStored(left, top, tx, ty, size(), centre, screens));
 }
 
 void frmTessary::Form_Load() {
@@ -521,7 +554,9 @@ void frmTessary::Form_Load() {
     HelpPage = rounded < 0 || rounded > MaxHelpPage ? 0 : static_cast<int>(rounded);
     // 11.
     PlaceWindow();
-    // 12. Start cover while the window first shows.
+    // 12. Start cover over the board while the window first appears. It goes
+    // a moment after the window is first on the screen, so the player sees
+    // it; meanwhile clicks pass through it (a click on the cover resumes).
     lblLoading->show();
     if (chkSkin->isChecked()) {
         picFrame[3]->setPixmap(Platform::Picture(175));
@@ -530,11 +565,13 @@ void frmTessary::Form_Load() {
         picFrame[3]->setPixmap(QPixmap());
         picFrame[4]->setPixmap(QPixmap());
     }
+    picFrame[3]->setAttribute(Qt::WA_TransparentForMouseEvents);
     picFrame[3]->show();
+    startCoverUp_ = true;
     show();
-    repaint();
-    picFrame[3]->hide();
-    lblLoading->hide();
+    WhenFirstExposed(windowHandle(), this, [this] {
+        QTimer::singleShot(StartCoverTime, this, &frmTessary::HideStartCover);
+    });
     // 13.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         OrigScreenW = screen->geometry().width();
@@ -546,6 +583,14 @@ void frmTessary::Form_Load() {
         cmdRestoreDown->hide();
     // 15.
     PlaySoundEffect(101);
+}
+
+void frmTessary::HideStartCover() {
+    if (!startCoverUp_) return;
+    startCoverUp_ = false;
+    picFrame[3]->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    picFrame[3]->hide();
+    lblLoading->hide();
 }
 
 void frmTessary::PlaySoundEffect(int id) {

@@ -105,6 +105,9 @@ class frmTessary : public QWidget {
     // Where sound effects and bank strings come from; tests substitute them.
     std::function<void(int)> SoundPlayer;
     std::function<std::string(int)> BankSource;
+    // Milliseconds the start cover stays once the window is first on the
+    // screen; tests that only need the window afterwards shorten it.
+    int StartCoverTime = 400;
 
     // --- board and game state ----------------------------------------
     void SetUpBoard();
@@ -158,6 +161,7 @@ class frmTessary : public QWidget {
     void BuildMenus();
     void CreateBoard();
     void PlaceWindow();
+    void HideStartCover();
 
     void TakeBankPuzzle(int index);
     QString RotatePuzzle(const QString& source) const;
@@ -166,6 +170,7 @@ class frmTessary : public QWidget {
     void CompleteBoard();
 
     QPixmap skinPicture_;
+    bool startCoverUp_ = false;
 
   public:
     // --- solving, own puzzles, hints, side buttons ----------------------

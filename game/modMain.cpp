@@ -4,14 +4,35 @@
 #include "game/Platform.h"
 #include "game/frmTessary.h"
 #include "services/MessageBox.h"
+#include "services/ProgramEnd.h"
 #include "services/SingleInstance.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 // The one program-wide dialogs object; its end writes the dialogs' INI file.
 std::unique_ptr<clsDIALOGS> CommonDialogs;
+
+namespace {
+const char* programName = "tessary";
+QtMessageHandler toolkitHandler = nullptr;
+
+// The toolkit ends the program by abort() when it cannot reach the display;
+// while the application object is being made, such a fatal message becomes
+// a plain notice and exit status 1.
+void DisplayFailureHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        if (toolkitHandler) toolkitHandler(type, context, text);
+        return;
+    }
+    std::fprintf(stderr, "%s: cannot open the display\n", programName);
+    std::_Exit(1);
+}
+} // namespace
 
 QString CommandLinePath() {
     QString path = CommandLineText();
@@ -20,7 +41,16 @@ QString CommandLinePath() {
 }
 
 int Main(int argc, char** argv) {
+    if (argc > 0 && argv[0] && *argv[0]) {
+        const char* slash = std::strrchr(argv[0], '/');
+        programName = slash ? slash + 1 : argv[0];
+    }
+    toolkitHandler = qInstallMessageHandler(DisplayFailureHandler);
     QApplication app(argc, argv);
+    qInstallMessageHandler(toolkitHandler);
+    // A termination signal leaves the event loops; the end below then runs
+    // as after a normal close: the dialogs' file written, the lock released.
+    EndOnTerminationSignals();
     QApplication::setApplicationName(QStringLiteral("Tessary"));
     QApplication::setOrganizationName(QStringLiteral("Tessary"));
 

@@ -1,7 +1,9 @@
 #include "services/ProgramEnd.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPointer>
 #include <QSocketNotifier>
+#include <QWidget>
 
 #include <cerrno>
 #include <csignal>
@@ -32,6 +34,17 @@ void onTerminationSignal(int) {
     errno = saved;
 }
 
+// Each modal window is closed as by its close box, so the code that opened it
+// gets the answer of a window closed without one and goes on to its end.
+void closeModalWindows() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    QList<QPointer<QWidget>> modal;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->isModal()) modal.append(window);
+    for (const QPointer<QWidget>& window : modal)
+        if (window) window->close();
+}
+
 void installSignalHandling() {
     static bool installed = false;
     QCoreApplication* app = QCoreApplication::instance();
@@ -45,7 +58,13 @@ void installSignalHandling() {
         while (read(signalPipe[0], drain, sizeof drain) > 0) {
         }
         RunProgramEndWork();
-        QCoreApplication::quit();
+        closeModalWindows();
+        // Leaves every running event loop, the main one and those of modal
+        // windows, and makes a loop started later return at once; the queued
+        // call ends a main loop that has not started yet (it starts afresh).
+        QCoreApplication::exit(0);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     });
 
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
@@ -69,6 +88,10 @@ int AtProgramEnd(std::function<void()> work) {
     installSignalHandling();
     works().push_back({++lastToken, std::move(work)});
     return lastToken;
+}
+
+void EndOnTerminationSignals() {
+    installSignalHandling();
 }
 
 void CancelAtProgramEnd(int token) {

@@ -69,9 +69,13 @@ struct Window {
         // seconds a test does not expect. It keeps running as the game sets it, but its ticks go
         // nowhere: tests that count seconds tick it themselves with tmrClock_Timer().
         form.tmrClock->blockSignals(true);
+        form.StartCoverTime = 0;
         form.Form_Load();
         form.activateWindow();
         if (!QTest::qWaitForWindowActive(&form)) qWarning("game window not active");
+        // The start cover lies over the board until the window is first shown.
+        if (!QTest::qWaitFor([this] { return form.picFrame[3]->isHidden(); }, 10000))
+            qWarning("start cover still up");
         sounds.clear();
     }
     // Lets the real clock's ticks through, for the test of the clock itself.

@@ -200,6 +200,76 @@ class BoardTest : public QObject {
         QVERIFY(!w.form.lblOption[10]->isHidden()); // the donation link stays
     }
 
+    void startCoverIsOnTheFirstFrameThenGoes() {
+        // What the screen shows of the window once its first exposure is painted.
+        struct FirstFrame : QObject {
+            frmTessary* form = nullptr;
+            bool coverUp = false;
+            QImage frame;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() != QEvent::Expose || watched != form->windowHandle() ||
+                    !form->windowHandle()->isExposed() || !frame.isNull())
+                    return false;
+                coverUp = form->picFrame[3]->isVisible() && form->lblLoading->isVisible();
+                qApp->removeEventFilter(this);
+                QCoreApplication::sendEvent(watched, event); // paints the frame
+                frame = form->screen()->grabWindow(form->winId()).toImage();
+                return true;
+            }
+        } spy;
+        frmTessary form;
+        form.SoundPlayer = [](int) {};
+        spy.form = &form;
+        qApp->installEventFilter(&spy);
+        form.Form_Load();
+        QTRY_VERIFY_WITH_TIMEOUT(!spy.frame.isNull(), 10000);
+        QVERIFY(spy.coverUp);
+        // The cover's area of that frame shows the cover with its caption.
+        const QImage cover =
+            form.picFrame[3]->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = spy.frame.copy(QRect(form.picFrame[3]->pos(), cover.size()))
+                                 .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), cover.size());
+        int differing = 0;
+        for (int y = 0; y < cover.height(); ++y)
+            for (int x = 0; x < cover.width(); ++x) {
+                const QRgb a = cover.pixel(x, y), b = shown.pixel(x, y);
+                if (std::abs(qRed(a) - qRed(b)) > 8 || std::abs(qGreen(a) - qGreen(b)) > 8 ||
+                    std::abs(qBlue(a) - qBlue(b)) > 8)
+                    ++differing;
+            }
+        QVERIFY2(differing < cover.width() * cover.height() / 100,
+                 qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+        // Then it goes by itself, and clicks reach it again (for the pause cover).
+        QTRY_VERIFY_WITH_TIMEOUT(form.picFrame[3]->isHidden(), 10000);
+        QVERIFY(form.lblLoading->isHidden());
+        QVERIFY(!form.picFrame[3]->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
+    void storedPlaceOffEveryScreenIsCentred_data() {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("top");
+        QTest::newRow("far right") << "30000"
+                                   << "750";
+        QTest::newRow("far above") << "1500"
+                                   << "-30000";
+        // 2^32 + 100 pixels, which would wrap to 100.
+        QTest::newRow("beyond the integer range") << "64424510940"
+                                                  << "750";
+    }
+    void storedPlaceOffEveryScreenIsCentred() {
+        QFETCH(QString, left);
+        QFETCH(QString, top);
+        {
+            auto s = Settings();
+            s->setValue("ScreenPos/Left", left);
+            s->setValue("ScreenPos/Top", top);
+        }
+        Window w;
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(w.form.pos(), QPoint((screen.width() - 640) / 2, (screen.height() - 480) / 2));
+    }
+
     void blankBoardStartsARunningGame() {
         auto w = std::make_unique<Window>();
         w->form.mnuClearSolvedSquares->setEnabled(true);
