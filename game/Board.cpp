@@ -81,7 +81,7 @@ void frmTessary::StartGame() {
     Look::SetTextColour(lblOption[1], Look::ActiveColor);
     lblOption[1]->setCursor(Platform::HandPointer());
     lblOption[8]->setText(QStringLiteral("pause"));
-    lblOption[8]->adjustSize();
+    Look::FitWidthKeepingRight(lblOption[8]);
     lblOption[8]->show();
     lblUnderscore[4]->show();
 }
@@ -91,7 +91,7 @@ void frmTessary::EndGame(const QString& statusText) {
     Look::SetTextColour(lblOption[1], Look::InactiveColor);
     lblOption[1]->unsetCursor();
     lblOption[8]->setText(statusText);
-    lblOption[8]->adjustSize();
+    Look::FitWidthKeepingRight(lblOption[8]);
     lblUnderscore[4]->hide();
 }
 

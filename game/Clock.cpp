@@ -2,6 +2,7 @@
 #include "game/BoardCode.h"
 #include "game/CellBox.h"
 #include "game/ClickLabel.h"
+#include "game/Look.h"
 #include "game/Platform.h"
 #include "game/frmTessary.h"
 
@@ -45,7 +46,7 @@ void frmTessary::TogglePause() {
         cmdHideOptions->hide();
         tmrClock->stop();
         lblOption[8]->setText(QStringLiteral("resume"));
-        lblOption[8]->adjustSize();
+        Look::FitWidthKeepingRight(lblOption[8]);
     } else {
         picFrame[3]->hide();
         int all = 0;
@@ -55,7 +56,7 @@ void frmTessary::TogglePause() {
         cmdHideOptions->setVisible(OptionsShown);
         tmrClock->start();
         lblOption[8]->setText(QStringLiteral("pause"));
-        lblOption[8]->adjustSize();
+        Look::FitWidthKeepingRight(lblOption[8]);
     }
 }
 

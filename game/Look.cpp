@@ -31,9 +31,20 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
 }
 
 void FitTextHeight(QLabel* label) {
-    const int needed =
-        label->wordWrap() ? label->heightForWidth(label->width()) : label->fontMetrics().height();
+    // The lines as the label lays them out; an empty caption is measured as one line.
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QString text = label->text().isEmpty() ? QStringLiteral("X") : label->text();
+    const QRect lines = label->fontMetrics().boundingRect(
+        QRect(0, 0, label->contentsRect().width(), QWIDGETSIZE_MAX), flags, text);
+    const int needed = lines.height() + label->height() - label->contentsRect().height();
     if (needed > label->height()) label->resize(label->width(), needed);
+}
+
+void FitWidthKeepingRight(QLabel* label) {
+    const int right = label->x() + label->width();
+    label->adjustSize();
+    FitTextHeight(label);
+    label->move(right - label->width(), label->y());
 }
 
 void SetTextColour(QWidget* widget, const QColor& colour) {

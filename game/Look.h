@@ -29,6 +29,9 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
 // drawn for; a label grows downwards (never narrower or moved) so its text
 // is not cut off.
 void FitTextHeight(QLabel* label);
+// Sizes a label to its text as adjustSize does, but keeps its right edge
+// where it was: the right-aligned status caption changes length in place.
+void FitWidthKeepingRight(QLabel* label);
 void SetTextColour(QWidget* widget, const QColor& colour);
 QColor TextColour(const QWidget* widget);
 

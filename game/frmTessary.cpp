@@ -173,7 +173,13 @@ void frmTessary::BuildStrip() {
     lblScore = Look::MakeLabel(this, QStringLiteral("lblScore"), QStringLiteral("0"), 518, 104, 96,
                                21, amer, Look::GivenColor);
     lblScore->hide();
-    lblDifficulty = Look::MakeLabel(this, QStringLiteral("lblDifficulty"), QString(), 521, 125, 93,
+    // Dosis, drawn for the "Japan" face, has a taller ascent and line than the
+    // face the strip was laid out for: its labels stand 2 (12 pt) or 3
+    // (14.25 pt) pixels higher, so that their baselines fall where the layout
+    // put them; the two-line donation link stands 7 higher to stay on the
+    // card. The access-key marks stand under our letters, a clear row below
+    // them (and below an underline).
+    lblDifficulty = Look::MakeLabel(this, QStringLiteral("lblDifficulty"), QString(), 521, 123, 93,
                                     19, japan12, Look::GivenColor, Qt::AlignHCenter | Qt::AlignTop);
     lblTimer = Look::MakeLabel(this, QStringLiteral("lblTimer"), QStringLiteral("0:00"), 518, 144,
                                96, 21, amer, green);
@@ -191,18 +197,21 @@ void frmTessary::BuildStrip() {
     japan14u.setUnderline(true);
     QFont japan12u = japan12;
     japan12u.setUnderline(true);
+    // Our Arial substitute runs a little wider at this size than the layout
+    // allowed; tighter letters keep the two ends within the track's width.
+    QFont trackEnds = Look::Font(QStringLiteral("Arial"), 14.25, true);
+    trackEnds.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
     const Row options[] = {
-        {8, "pause", 566, 165, 48, 19, japan14, green, true, false, false},
-        {1, "auto-mark", 518, 200, 96, 17, japan14, Look::InactiveColor, false, true, false},
-        {2, "click ring", 510, 238, 96, 17, japan14, Look::FilledColor, false, true, false},
-        {3, "skin", 510, 266, 96, 17, japan14, Look::FilledColor, false, true, false},
-        {4, "sounds", 510, 304, 96, 17, japan14, Look::FilledColor, false, true, false},
-        {5, "music", 570, 332, 50, 19, japan14, Look::FilledColor, false, true, false},
-        {9, "-               +", 528, 368, 92, 22, Look::Font(QStringLiteral("Arial"), 14.25, true),
-         grey, false, true, false},
-        {7, "update?", 552, 393, 68, 19, japan14u, Look::ActiveColor, true, true, false},
-        {6, "v1.0", 516, 394, 31, 16, japan12, Look::FilledColor, false, true, false},
-        {10, "make lucky donation!", 524, 422, 87, 32, japan12u, green, true, true, true},
+        {8, "pause", 566, 162, 48, 19, japan14, green, true, false, false},
+        {1, "auto-mark", 518, 197, 96, 17, japan14, Look::InactiveColor, false, true, false},
+        {2, "click ring", 510, 235, 96, 17, japan14, Look::FilledColor, false, true, false},
+        {3, "skin", 510, 263, 96, 17, japan14, Look::FilledColor, false, true, false},
+        {4, "sounds", 510, 301, 96, 17, japan14, Look::FilledColor, false, true, false},
+        {5, "music", 570, 329, 50, 19, japan14, Look::FilledColor, false, true, false},
+        {9, "-               +", 528, 368, 92, 22, trackEnds, grey, false, true, false},
+        {7, "update?", 552, 390, 68, 19, japan14u, Look::ActiveColor, true, true, false},
+        {6, "v1.0", 516, 392, 31, 16, japan12, Look::FilledColor, false, true, false},
+        {10, "make lucky donation!", 524, 415, 87, 32, japan12u, green, true, true, true},
     };
     struct Mark {
         int index, x, y;
@@ -210,14 +219,16 @@ void frmTessary::BuildStrip() {
         bool shown;
     };
     const Mark marks[] = {
-        {4, 603, 163, pale, false}, {0, 570, 198, Look::InactiveColor, true},
-        {1, 568, 236, grey, true},  {2, 578, 264, grey, true},
-        {3, 576, 302, grey, true},  {5, 552, 392, Look::InactiveColor, true},
+        {4, 603, 164, pale, false}, {0, 570, 199, Look::InactiveColor, true},
+        {1, 574, 237, grey, true},  {2, 578, 265, grey, true},
+        {3, 576, 303, grey, true},  {5, 555, 394, Look::InactiveColor, true},
         {6, 536, 435, pale, true},
     };
     for (const Mark& m : marks) {
+        // Our underscore's ink is a pixel wider on each side than the layout's 11.
         auto* mark = Look::MakeLabel(this, QStringLiteral("lblUnderscore%1").arg(m.index),
-                                     QStringLiteral("_"), m.x, m.y, 11, 22, arial14, m.colour);
+                                     QStringLiteral("_"), m.x, m.y, 13, 22, arial14, m.colour,
+                                     Qt::AlignHCenter | Qt::AlignTop);
         mark->setVisible(m.shown);
         lblUnderscore[m.index] = mark;
     }
@@ -238,7 +249,7 @@ void frmTessary::BuildStrip() {
         lblOption[r.index] = label;
     }
     // The status and version labels take the width of their text.
-    lblOption[8]->adjustSize();
+    Look::FitWidthKeepingRight(lblOption[8]);
     lblOption[6]->adjustSize();
     for (int i = 1; i <= 10; ++i)
         Look::FitTextHeight(lblOption[i]);
@@ -538,6 +549,7 @@ void frmTessary::Form_Load() {
     lblOption[6]->setText(
         QStringLiteral("v%1.%2").arg(TESSARY_VERSION_MAJOR).arg(TESSARY_VERSION_MINOR));
     lblOption[6]->adjustSize();
+    Look::FitTextHeight(lblOption[6]);
     // 9. Panels over the board, hidden.
     for (int n = 2; n <= 4; ++n) {
         picFrame[n]->move(txtCell[0]->pos());

@@ -128,13 +128,14 @@ class BoardTest : public QObject {
         };
         const Label labels[] = {
             {w.form.lblScore, {518, 104}, "0", false},
-            {w.form.lblDifficulty, {521, 125}, "", true},
+            {w.form.lblDifficulty, {521, 123}, "", true},
             {w.form.lblTimer, {518, 144}, "0:00", false},
-            {w.form.lblOption[8], {566, 165}, "pause", false},
-            {w.form.lblOption[1], {518, 200}, "auto-mark", true},
-            {w.form.lblOption[7], {552, 393}, "update?", true},
-            {w.form.lblOption[10], {524, 422}, "make lucky donation!", true},
-            {w.form.lblUnderscore[4], {603, 163}, "_", false},
+            // The status caption keeps its right edge at x 614.
+            {w.form.lblOption[8], {614 - w.form.lblOption[8]->width(), 162}, "pause", false},
+            {w.form.lblOption[1], {518, 197}, "auto-mark", true},
+            {w.form.lblOption[7], {552, 390}, "update?", true},
+            {w.form.lblOption[10], {524, 415}, "make lucky donation!", true},
+            {w.form.lblUnderscore[4], {603, 164}, "_", false},
         };
         for (const Label& l : labels) {
             QCOMPARE(l.label->pos(), l.at);

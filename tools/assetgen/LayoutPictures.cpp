@@ -3,12 +3,16 @@
 // program icon.
 
 #include <QPainterPath>
+#include <algorithm>
 #include <array>
 
 #include "tools/assetgen/Pictures.h"
 
 namespace assetgen {
 namespace {
+
+// How far a button word's soft shadow falls to the right and down.
+constexpr double kShadowDx = 1.2, kShadowDy = 1.6;
 
 // A picture button's face. The skinned button shows pixels of the top-left colour in its own
 // BackColor, so the face is painted on that very colour: edges blend correctly either way.
@@ -34,7 +38,7 @@ QImage WordButton(const QString& word, int underline, bool hover) {
     // A soft shadow gives the word some lift.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 60, 120, hover ? 40 : 55));
-    p.drawPath(path.translated(1.2, 1.6));
+    p.drawPath(path.translated(kShadowDx, kShadowDy));
     QLinearGradient ink(0, base - fm.ascent(), 0, base);
     if (hover) {
         ink.setColorAt(0, QColor(255, 90, 255));
@@ -48,9 +52,14 @@ QImage WordButton(const QString& word, int underline, bool hover) {
     if (!hover && underline >= 0) {
         const double ux = x + fm.horizontalAdvance(word.left(underline));
         const double uw = fm.horizontalAdvance(word.mid(underline, 1));
-        p.setPen(QPen(QColor(128, 0, 128), 2.2, Qt::SolidLine, Qt::RoundCap));
-        // Below the descenders, so that the g of Highs! keeps its mark.
-        const double uy = base + fm.descent() + 0.5;
+        constexpr double markPen = 2.2;
+        p.setPen(QPen(QColor(128, 0, 128), markPen, Qt::SolidLine, Qt::RoundCap));
+        // Below the descent line, and a clear gap below the marked letter's ink and its
+        // shadow, so that the mark stays a line of its own under a descender (the g of Highs!).
+        QPainterPath letter;
+        letter.addText(QPointF(ux, base), f, word.mid(underline, 1));
+        const double inkBottom = letter.boundingRect().bottom() + kShadowDy;
+        const double uy = std::max(base + fm.descent() + 0.5, inkBottom + 2 + markPen / 2);
         p.drawLine(QPointF(ux + 1, uy), QPointF(ux + uw - 1, uy));
     }
     return img;

@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
+#include "resources/SkinLayout.h"
 #include "tools/assetgen/Pictures.h"
 
 namespace assetgen {
@@ -20,6 +21,10 @@ namespace {
 
 constexpr int kSkinW = 638;
 constexpr int kSkinH = 478;
+
+QRectF Outline(const SkinLayout::RoundedBox& b) {
+    return QRectF(b.x, b.y, b.w, b.h);
+}
 
 struct SkinStyle {
     QColor gap;      // between the 3 x 3 boxes
@@ -91,16 +96,18 @@ QImage Colourful() {
     p.fillRect(QRect(22, 24, 92, 432), colour::Cream);
 
     // Right strip: a calm cream card behind the score, clock and options.
-    p.setPen(QPen(QColor(150, 90, 190), 2.5));
+    const SkinLayout::RoundedBox& card = SkinLayout::StripCard[0];
+    p.setPen(QPen(QColor(150, 90, 190), card.pen));
     p.setBrush(colour::Cream);
-    p.drawRoundedRect(QRectF(512, 94, 107, 366), 14, 14);
-    // A scoreboard inset behind score, difficulty, clock and status; a rule above the options.
-    p.setPen(QPen(QColor(222, 208, 150), 1.2));
+    p.drawRoundedRect(Outline(card), card.radius, card.radius);
+    // A scoreboard inset behind score, difficulty, clock and status; rules above the options.
+    const SkinLayout::RoundedBox& inset = SkinLayout::ScoreInset;
+    p.setPen(QPen(QColor(222, 208, 150), inset.pen));
     p.setBrush(QColor(255, 254, 240));
-    p.drawRoundedRect(QRectF(516, 100, 100, 88), 9, 9);
+    p.drawRoundedRect(Outline(inset), inset.radius, inset.radius);
     p.setPen(QPen(QColor(214, 196, 226), 1.2, Qt::DotLine));
-    p.drawLine(QPointF(522, 194.5), QPointF(612, 194.5));
-    p.drawLine(QPointF(522, 327.5), QPointF(612, 327.5));
+    for (double y : SkinLayout::RuleY)
+        p.drawLine(QPointF(SkinLayout::RuleLeft, y), QPointF(SkinLayout::RuleRight, y));
     // Small mosaic crest above the card.
     const auto& pal = TilePalette();
     for (int i = 0; i < 9; ++i) {
@@ -120,8 +127,8 @@ QImage Colourful() {
     // Options tab slot on the right edge.
     p.setPen(QPen(QColor(150, 90, 190), 1.5));
     p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(620, 214, 30, 52), 6, 6);
-    p.fillRect(QRect(623, 218, 15, 44), Qt::white);
+    p.drawRoundedRect(QRectF(623, 214, 30, 52), 6, 6);
+    p.fillRect(QRect(625, 218, 13, 44), Qt::white);
 
     Board(p,
           SkinStyle{QColor(78, 64, 160), QColor(214, 220, 238), QColor(255, 255, 255),
@@ -149,13 +156,15 @@ QImage Plain() {
     p.fillRect(QRect(22, 24, 92, 432), colour::Cream);
 
     // Right strip: white, with a hairline card.
-    p.setPen(QPen(QColor(214, 214, 200), 1.2));
+    const SkinLayout::RoundedBox& card = SkinLayout::StripCard[1];
+    p.setPen(QPen(QColor(214, 214, 200), card.pen));
     p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(512, 94, 107, 366), 10, 10);
+    p.drawRoundedRect(Outline(card), card.radius, card.radius);
     p.setPen(QPen(QColor(226, 226, 214), 1));
-    p.drawLine(QPointF(522, 194.5), QPointF(612, 194.5));
+    p.drawLine(QPointF(SkinLayout::RuleLeft, SkinLayout::RuleY[0]),
+               QPointF(SkinLayout::RuleRight, SkinLayout::RuleY[0]));
     p.fillRect(QRect(524, 0, 106, 17), Qt::white);
-    p.fillRect(QRect(622, 216, 16, 48), Qt::white);
+    p.fillRect(QRect(624, 216, 14, 48), Qt::white);
 
     Board(p,
           SkinStyle{QColor(196, 202, 214), QColor(226, 228, 234), QColor(255, 255, 255),
