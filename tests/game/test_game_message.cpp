@@ -107,9 +107,10 @@ class MessageTest : public QObject {
         int caret = -1;
         QString before;
         const QString got = ask(frmMessage::NamePrompt, "", [&](frmMessage* b) {
+            // The field takes the keyboard once the box has settled on the screen.
+            QTRY_VERIFY(b->txtName->hasFocus());
             before = b->txtName->text();
             caret = b->txtName->cursorPosition();
-            QVERIFY(b->txtName->hasFocus());
             // Y, N, O and Space go into the field and answer nothing.
             QTest::keyClicks(b->txtName, " YNO");
             QVERIFY(b->isVisible());
