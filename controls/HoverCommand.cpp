@@ -90,6 +90,8 @@ void HoverCommand::SetCaption(const QString& value) {
 }
 
 void HoverCommand::SetEnabled(bool value) {
+    // A disabled button follows the pointer no more: let it go before the repaint below.
+    if (!value) LetGo(false);
     QPointer<HoverCommand> self(this);
     ApplyWithEvents(m_enabled, value, "Enabled");
     if (self) setEnabled(value);

@@ -21,6 +21,10 @@
 // The host sees the button through the signals Click, MouseLeave, MouseMove, MouseDown and
 // MouseUp; no signal is raised while Enabled is false. Mouse positions are in twips.
 //
+// While the pointer is over it, the button holds the mouse capture, so that the first move off
+// it is reported to it. It takes the capture only while it is shown and enabled, its window is
+// the active one and no modal window blocks it, and lets go as soon as one of these ends.
+//
 // A new button has every property empty (Enabled false included) until the host fills it with
 // InitProperties, ReadProperties or LoadStoredLayout (controls/StoredLayouts.h). Use SetEnabled,
 // not the widget's setEnabled, to enable or disable it.
@@ -114,6 +118,9 @@ class HoverCommand : public QWidget {
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     // Notifications from the host, in the button's own terms.
@@ -129,8 +136,11 @@ class HoverCommand : public QWidget {
 
     void Repaint();
     void SetButtonState(short state);
+    bool MayCapture() const;
     void TakeCapture();
     void ReleaseCapture();
+    // The pointer is no longer followed: capture released, normal look, no press pending.
+    void LetGo(bool repaint);
     QImage ContainerPixels() const;
 
     template <typename T> void ApplyCompared(T& field, const T& value, const char* name);

@@ -3,9 +3,11 @@
 #include "services/KeyCodes.h"
 #include "services/Twips.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QWindow>
 
 namespace {
 
@@ -42,7 +44,22 @@ void HoverCommand::SetButtonState(short state) {
     Repaint();
 }
 
+bool HoverCommand::MayCapture() const {
+    // The capture holds the pointer for the whole display. Only a button the player can use
+    // may take it: a hidden or disabled one, one in a window in the background, or one under a
+    // modal window would keep the pointer from the window that is waiting for it.
+    if (!isVisible() || !isEnabled() || !m_enabled) return false;
+    const QWidget* top = window();
+    if (!top->isActiveWindow()) return false;
+    const QWindow* modal = QGuiApplication::modalWindow();
+    return modal == nullptr || modal == top->windowHandle();
+}
+
 void HoverCommand::TakeCapture() {
+    if (!MayCapture()) {
+        ReleaseCapture();
+        return;
+    }
     if (QWidget::mouseGrabber() != this) grabMouse();
     m_capturing = true;
 }
@@ -173,10 +190,51 @@ void HoverCommand::focusOutEvent(QFocusEvent*) {
     OnFocus(false);
 }
 
+void HoverCommand::LetGo(bool repaint) {
+    ReleaseCapture();
+    m_leftPressed = false;
+    if (m_buttonState == 0) return;
+    if (repaint)
+        SetButtonState(0);
+    else
+        m_buttonState = 0;
+}
+
 void HoverCommand::hideEvent(QHideEvent* event) {
     // A hidden button must not keep the pointer, nor come back showing a stale hover look.
-    ReleaseCapture();
-    m_buttonState = 0;
-    m_leftPressed = false;
+    LetGo(false);
     QWidget::hideEvent(event);
+}
+
+void HoverCommand::leaveEvent(QEvent* event) {
+    // Without the capture (not taken, or taken over by a pop-up), the pointer leaving is the
+    // only word that it moved off.
+    if (QWidget::mouseGrabber() != this && m_buttonState != 0) {
+        const float outside = -1.0f;
+        OnMouseMove(0, 0, outside, outside);
+    }
+    QWidget::leaveEvent(event);
+}
+
+void HoverCommand::changeEvent(QEvent* event) {
+    // Disabled, also with its window, the button gets no more pointer moves to follow.
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) LetGo(true);
+    QWidget::changeEvent(event);
+}
+
+bool HoverCommand::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::WindowBlocked:
+        // A modal window came up: it gets the pointer, and this button no more moves.
+        LetGo(true);
+        break;
+    case QEvent::WindowDeactivate:
+        // The pointer goes on reaching the button, so the look can follow it without the
+        // capture; the capture itself belongs to the active window.
+        ReleaseCapture();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }

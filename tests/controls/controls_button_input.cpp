@@ -5,9 +5,12 @@
 #include "services/Twips.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+
+#include <memory>
 
 using namespace testsupport;
 
@@ -229,6 +232,58 @@ class ButtonInputTest : public QObject {
         b.hide();
         QVERIFY(QWidget::mouseGrabber() != &b);
         QCOMPARE(int(b.ButtonState()), 0);
+    }
+
+    // The capture is only for a button the player can use: disabled (by itself or with its
+    // window), under a modal window, or in a window in the background, it lets go at once and
+    // takes nothing on the next moves. Where no more moves reach it, the look goes back to
+    // normal with one repaint.
+    void onlyAUsableButtonCaptures_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("paints");
+        QTest::newRow("disabled") << "disabled" << 0 << 1;
+        QTest::newRow("window disabled") << "window disabled" << 0 << 1;
+        QTest::newRow("modal window up") << "modal" << 0 << 1;
+        QTest::newRow("window in the background") << "background" << 1 << 0;
+    }
+    void onlyAUsableButtonCaptures() {
+        QFETCH(QString, change);
+        QFETCH(int, state);
+        QFETCH(int, paints);
+        Stage stage;
+        QVERIFY(stage.ready());
+        HoverCommand& b = *stage.button;
+        runStep(b, "m 10 10");
+        QCOMPARE(QWidget::mouseGrabber(), &b);
+        ButtonRecorder rec(b);
+
+        std::unique_ptr<QWidget> other;
+        if (change == "disabled") {
+            b.SetEnabled(false);
+        } else if (change == "window disabled") {
+            stage.host.setEnabled(false);
+        } else {
+            other = std::make_unique<QDialog>();
+            other->setGeometry(300, 300, 100, 100);
+            if (change == "modal") other->setWindowModality(Qt::ApplicationModal);
+            other->show();
+            other->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(other.get()));
+        }
+        QVERIFY(QWidget::mouseGrabber() != &b);
+        QCOMPARE(int(b.ButtonState()), state);
+        QCOMPARE(rec.paints(), paints);
+
+        runStep(b, "m 20 20");
+        QVERIFY(QWidget::mouseGrabber() != &b);
+        QCOMPARE(int(b.ButtonState()), state);
+        if (change == "background") {
+            // The look follows the pointer off the button without the capture.
+            QTest::mouseMove(&stage.host, QPoint(1, 150));
+            QCOMPARE(int(b.ButtonState()), 0);
+            QCOMPARE(rec.events().last(), QString("MouseLeave"));
+        }
     }
 };
 
