@@ -93,6 +93,9 @@ void frmTessary::EndGame(const QString& statusText) {
     lblOption[8]->setText(statusText);
     Look::FitWidthKeepingRight(lblOption[8]);
     lblUnderscore[4]->hide();
+    // A finished board takes no more edits, so one game completes only once.
+    for (CellBox* cell : txtCell)
+        cell->setReadOnly(true);
 }
 
 bool frmTessary::CountClues() const {

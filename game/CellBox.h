@@ -5,7 +5,7 @@
 #include <functional>
 
 // One cell of the board: a one-character box that reports its key-downs
-// before handling them, and its loss of focus within the window.
+// before handling them, and its gain and loss of focus within the window.
 class CellBox : public QLineEdit {
     Q_OBJECT
   public:
@@ -17,10 +17,12 @@ class CellBox : public QLineEdit {
 
   signals:
     void keyDown(int index, int keyCode);
+    void gotFocus(int index);
     void lostFocus(int index);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
   private:

@@ -35,6 +35,7 @@ void frmTessary::TogglePause() {
     lblSupport->hide();
     lblWiki->hide();
     if (Board::IsRunning(status)) {
+        focusBeforePause_ = focusWidget();
         int all = 0;
         ShowSideNav(false, all);
         ShowOptionsColumn(false, 7);
@@ -48,6 +49,9 @@ void frmTessary::TogglePause() {
         lblOption[8]->setText(QStringLiteral("resume"));
         Look::FitWidthKeepingRight(lblOption[8]);
     } else {
+        // The board holds the keyboard while the cover goes, so that no tab
+        // stop takes it on the way.
+        setFocus(Qt::OtherFocusReason);
         picFrame[3]->hide();
         int all = 0;
         ShowSideNav(true, all);
@@ -57,7 +61,17 @@ void frmTessary::TogglePause() {
         tmrClock->start();
         lblOption[8]->setText(QStringLiteral("pause"));
         Look::FitWidthKeepingRight(lblOption[8]);
+        GiveBackFocusAfterPause();
     }
+}
+
+void frmTessary::GiveBackFocusAfterPause() {
+    QWidget* target = focusBeforePause_;
+    // An empty box open for typing closed when the cover took the keyboard:
+    // it opens again.
+    if (auto* cell = qobject_cast<CellBox*>(target); cell && cell->text().isEmpty()) cell->show();
+    if (target && target->isVisible() && target->isEnabled())
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void frmTessary::picFrame_Click(int index) {

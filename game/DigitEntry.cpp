@@ -8,6 +8,10 @@
 #include "game/frmTessary.h"
 #include "game/modSort.h"
 #include "game/modTessary.h"
+#include "services/KeyCodes.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 
 void frmTessary::txtCell_KeyDown(int index, int keyCode, int) {
     // The walk passes over shown boxes; on a board with no hidden box it
@@ -53,9 +57,9 @@ void frmTessary::txtCell_KeyDown(int index, int keyCode, int) {
 
 void frmTessary::txtCell_Change(int index) {
     if (LoadingBoard) return;
-    if (EntryCellChange(index)) return;
     CellBox* cell = txtCell[index];
     const QString text = cell->text();
+    // Space closes the box, also while an own puzzle is typed in.
     if (text == QLatin1String(" ")) {
         LoadingBoard = true;
         cell->setText(QString());
@@ -63,17 +67,26 @@ void frmTessary::txtCell_Change(int index) {
         cell->hide();
         return;
     }
+    if (EntryCellChange(index)) return;
     if (text.isEmpty()) {
         ResetPossible();
         return;
     }
     if (Board::IsRefused(PuzzleString, index, text)) {
+        const bool typedHere = focusWidget() == cell;
         ShowMessage(QStringLiteral("Whoops!  That not fit."), QString());
         CloseChoosers();
         LoadingBoard = true;
         cell->setText(QString());
-        cell->hide();
         LoadingBoard = false;
+        if (typedHere) {
+            // The box the player typed into stays open, empty and with the
+            // keyboard: the next digit goes where the player can see it.
+            cell->show();
+            cell->setFocus();
+        } else {
+            cell->hide();
+        }
         return;
     }
     for (const CellBox* other : txtCell)
@@ -95,6 +108,28 @@ void frmTessary::CompleteBoard() {
         HighScores[13] = lblScore->text() + QLatin1Char(',') + MsgAnswer;
         ShowHighScores();
     }
+}
+
+void frmTessary::keyPressEvent(QKeyEvent* event) {
+    const int code = Platform::KeyCodeOf(*event);
+    const bool arrow = code >= KeyCode::Left && code <= KeyCode::Down;
+    const bool boardInUse = !PuzzleString.isEmpty() || InEntryMode();
+    if (hasFocus() && arrow && boardInUse) {
+        txtCell_KeyDown(lastCell_, code, 0);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool frmTessary::focusNextPrevChild(bool next) {
+    QWidget* focused = QApplication::focusWidget();
+    const auto* cell = qobject_cast<const CellBox*>(focused);
+    const bool emptyCell = cell && cell->text().isEmpty();
+    if (focused == this || (focused && (focused->isHidden() || emptyCell))) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void frmTessary::txtCell_LostFocus(int index) {

@@ -16,11 +16,12 @@ bool frmTessary::InEntryMode() const {
 }
 
 // While a puzzle is typed in, a cell takes only the digits 1 to 9: any other
-// character would make a clue that no board string can code.
+// character would make a clue that no board string can code. A blank gets
+// through to close the box, as Space does in play.
 void frmTessary::SetClueOnlyEntry(bool on) {
     if (on && !clueOnly_)
         clueOnly_ =
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[1-9]?")), this);
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[1-9 ]?")), this);
     for (CellBox* cell : txtCell)
         cell->setValidator(on ? clueOnly_ : nullptr);
 }
@@ -95,6 +96,7 @@ void frmTessary::AcceptEnteredPuzzle() {
         if (cell->text().isEmpty()) {
             Look::SetTextColour(cell, Look::EntryColor);
             cell->setFocusPolicy(Qt::StrongFocus);
+            cell->setReadOnly(false); // the check's end of game locked it
         } else {
             cell->setReadOnly(true); // a clue is a given now
         }

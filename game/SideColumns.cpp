@@ -12,6 +12,7 @@ void frmTessary::ShowSideNav(bool show, int& count) {
     if (count == 0) count = 9;
     for (int i = 0; i <= 8; ++i)
         cmdSideNav[i]->setVisible(i <= count ? show : !show);
+    KeepSideNavFocusSeen();
 }
 
 bool frmTessary::BoardKeysAllowed() const {
@@ -35,6 +36,7 @@ void frmTessary::ShowOptionsColumn(bool show, int count) {
 }
 
 void frmTessary::lblOption_Click(int index) {
+    CloseChoosers();
     if (index == 8) TogglePause();
 }
 

@@ -19,6 +19,7 @@ void frmTessary::ConnectPlayMenus() {
 
 void frmTessary::cmdSideNav_Click(int index) {
     using SideNavRules::SideAction;
+    if (SideButtonCovered(index)) return;
     CloseChoosers();
     const SideNavRules::SideStep step =
         SideNavRules::StepFor(index, CountClues(), GameStatus(), IsShown(picFrame[4]));
@@ -53,5 +54,18 @@ void frmTessary::cmdSideNav_Click(int index) {
         break;
     case SideAction::Nothing:
         break;
+    }
+}
+
+bool frmTessary::SideButtonCovered(int index) const {
+    return (index == 7 && IsShown(cmdSideNav[0])) || (index == 8 && IsShown(cmdSideNav[1]));
+}
+
+void frmTessary::KeepSideNavFocusSeen() {
+    for (int back : {7, 8}) {
+        const bool covered = SideButtonCovered(back);
+        cmdSideNav[back]->setFocusPolicy(covered ? Qt::NoFocus : Qt::StrongFocus);
+        // The keyboard passes to the button now seen in the same place.
+        if (covered && focusWidget() == cmdSideNav[back]) cmdSideNav[back - 7]->setFocus();
     }
 }

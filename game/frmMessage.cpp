@@ -17,7 +17,9 @@ frmMessage::frmMessage(QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmMessage"));
-    setWindowTitle(QString());
+    // A blank, not an empty title: window systems fill an empty one with the
+    // program's name.
+    setWindowTitle(QStringLiteral(" "));
     setFixedSize(392, 160);
     setModal(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -150,11 +152,18 @@ void frmMessage::Unload() {
     done(QDialog::Accepted);
 }
 
+void frmMessage::NoteKeyDown(const QKeyEvent& event) {
+    keysDown_.insert(Platform::KeyCodeOf(event));
+}
+
 bool frmMessage::eventFilter(QObject* watched, QEvent* event) {
-    // Releases in the name field reach the dialog's handler first.
+    // Keys in the name field reach the dialog's handlers first.
+    if (watched == txtName && event->type() == QEvent::KeyPress)
+        NoteKeyDown(*static_cast<QKeyEvent*>(event));
     if (watched == txtName && event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat()) Form_KeyUp(Platform::KeyCodeOf(*key));
+        if (!key->isAutoRepeat() && keysDown_.remove(Platform::KeyCodeOf(*key)))
+            Form_KeyUp(Platform::KeyCodeOf(*key));
         return isHidden(); // an answer closed the dialog: the field is done with it
     }
     return QDialog::eventFilter(watched, event);
@@ -162,11 +171,13 @@ bool frmMessage::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMessage::keyPressEvent(QKeyEvent* event) {
     // Escape and Enter act only on release (Escape not at all).
+    NoteKeyDown(*event);
     event->accept();
 }
 
 void frmMessage::keyReleaseEvent(QKeyEvent* event) {
-    if (!event->isAutoRepeat()) Form_KeyUp(Platform::KeyCodeOf(*event));
+    if (!event->isAutoRepeat() && keysDown_.remove(Platform::KeyCodeOf(*event)))
+        Form_KeyUp(Platform::KeyCodeOf(*event));
     event->accept();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSet>
 
 class ClickLabel;
 class QLabel;
@@ -44,4 +45,8 @@ class frmMessage : public QDialog {
     void Unload();
 
     QPixmap background_;
+    // Keys that went down in the box: only their release answers, not the
+    // release of a key pressed before the box came up.
+    QSet<int> keysDown_;
+    void NoteKeyDown(const QKeyEvent& event);
 };

@@ -69,7 +69,9 @@ frmTessary::frmTessary(QWidget* parent)
     setObjectName(QStringLiteral("frmTessary"));
     setWindowTitle(QStringLiteral("Tessary Sudoku"));
     setWindowIcon(Platform::ProgramIcon());
-    setFocusPolicy(Qt::ClickFocus);
+    // A click on a label or the background leaves the keyboard where it is;
+    // the window holds it only when an open box closes under it.
+    setFocusPolicy(Qt::NoFocus);
     skinPicture_ = Platform::Picture(101);
     BuildLayout();
     ConnectPlayMenus();
@@ -367,6 +369,7 @@ void frmTessary::BuildButtons() {
                                                     [this, i] { cmdSideNav_Click(i); });
         cmdSideNav[i]->setGeometry(QRect(places[i], QSize(86, 54)));
     }
+    KeepSideNavFocusSeen();
 
     cmdShowOptions = Platform::MakeSkinnedButton(this, QStringLiteral("cmdShowOptions"), nullptr);
     cmdShowOptions->setGeometry(624, 219, 16, 42);
@@ -503,6 +506,7 @@ void frmTessary::CreateBoard() {
         connect(cell, &QLineEdit::textChanged, this,
                 [this, cell] { txtCell_Change(cell->index()); });
         connect(cell, &CellBox::lostFocus, this, &frmTessary::txtCell_LostFocus);
+        connect(cell, &CellBox::gotFocus, this, [this](int index) { lastCell_ = index; });
     }
 }
 

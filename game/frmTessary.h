@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -150,6 +151,12 @@ class frmTessary : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // The board's own keys: while the window itself holds the keyboard (an
+    // open box closed under it), arrow keys walk on from the cell left.
+    void keyPressEvent(QKeyEvent* event) override;
+    // A box or button that closes while it has the keyboard hands it to the
+    // board, never to the next tab stop; so does Tab in an empty cell.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void BuildLayout();
@@ -171,6 +178,12 @@ class frmTessary : public QWidget {
 
     QPixmap skinPicture_;
     bool startCoverUp_ = false;
+    int lastCell_ = 0;                   // the cell that had the keyboard last
+    QPointer<QWidget> focusBeforePause_; // gets the keyboard back on resume
+    void GiveBackFocusAfterPause();
+    // Finish and Cancel behind Create and Load take no focus and no clicks.
+    bool SideButtonCovered(int index) const;
+    void KeepSideNavFocusSeen();
 
   public:
     // --- solving, own puzzles, hints, side buttons ----------------------

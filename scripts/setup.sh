@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools
   libsdl2-mixer-dev libjack-jackd2-dev
   libxrandr-dev
-  xvfb xauth x11-xserver-utils xdotool
+  xvfb xauth x11-xserver-utils xdotool imagemagick
   xserver-xorg-core xserver-xorg-video-dummy
   libbenchmark-dev libgtest-dev
   lame fonts-dejavu-core fonts-liberation

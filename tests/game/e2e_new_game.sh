@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End to end on a real X server: start the game, check its 640x480 window,
 # refuse a second instance, start an easy game through the difficulty menu,
-# type digits into a cell until the game refuses one and accepts another, and
-# end the program.
+# type digits into a cell until the game refuses one and accepts another,
+# keep typing into a box a refusal left open, see that the Enter choosing a
+# menu item does not answer the question it opens, and end the program.
 #   e2e_new_game.sh <path of tessary>
 set -euo pipefail
 program=$1
@@ -89,8 +90,54 @@ done
 ((refused > 0)) || fail "no digit was ever refused"
 ((accepted == 1)) || fail "no digit was accepted"
 
+# The board as seen: the 385x385 pixels of the cells.
+board_shot() { import -window root -crop "385x385+$((origin_x + 120))+$((origin_y + 64))" +repage "$work/$1.png"; }
+# Pixels that differ between two board pictures. Besides the box just left
+# (its frame loses the focus colour, about 160 pixels), an empty open box
+# differs from its closed cell by about 300 more.
+board_change() { { compare -metric AE -fuzz 20% "$work/$1.png" "$work/$2.png" null: 2>&1 || true; } | cut -d' ' -f1; }
+message_windows() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vx "$window"; }
+
+# A refused digit leaves its box open, in sight and with the keyboard: the
+# next digits typed go into it until one fits, with no click in between.
+# The walk from the cell just filled opens the next cell when one fits at once.
+step="refusal keeps the box"
+refused_here=0
+for _ in $(seq 20); do
+    board_shot closed
+    key Right
+    sleep 0.3
+    for digit in 1 2 3 4 5 6 7 8 9; do
+        key "$digit"
+        sleep 0.3
+        [[ "$(others)" == 1 ]] || break
+        refused_here=$((refused_here + 1))
+        title=$(xdotool getwindowname "$(message_windows | head -n1)")
+        [[ -z "${title// /}" ]] || fail "the message window is titled '$title'"
+        key Return
+        wait_others 0
+        sleep 0.3
+        board_shot refused
+        changed=$(board_change closed refused)
+        ((changed > 300)) || fail "the refused box closed (only $changed pixels show it)"
+    done
+    ((refused_here > 0)) && break
+done
+((refused_here > 0)) || fail "no digit was refused in an open box"
+
+# The Enter that picks a menu item must not answer the question it opens.
+step="question after the menu"
+click_at 68 53
+wait_others 1
+key Down
+key Return
+sleep 0.5
+wait_others 1
+key n
+wait_others 0
+
 # End the program.
 kill -TERM "$game_pid"
 wait_until ended "$game_pid" || fail "the game did not end"
 game_pid=""
-echo "PASS: $refused refused, then one accepted"
+echo "PASS: $refused refused, then one accepted; $refused_here refused in a box kept open"

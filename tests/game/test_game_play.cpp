@@ -169,8 +169,10 @@ class PlayTest : public QObject {
         w->type(10, typed);
         QCOMPARE(shown, std::vector<QString>{"Whoops!  That not fit."});
         QCOMPARE(inCellWhileShown, typed);
+        // Emptied, and still open for the next try.
         QCOMPARE(w->form.txtCell[10]->text(), QString());
-        QVERIFY(w->form.txtCell[10]->isHidden());
+        QVERIFY(!w->form.txtCell[10]->isHidden());
+        QCOMPARE(w->form.focusWidget(), w->form.txtCell[10]);
         QCOMPARE(w->form.ElapsedSeconds, 42);
         QCOMPARE(w->form.GameStatus(), QString("pause"));
         QVERIFY(w->form.CleanSolve);

@@ -197,8 +197,9 @@ class HintsTest : public QObject {
             QCOMPARE(p->text(cell), QString(p->f.PuzzleString.at(cell)));
             QVERIFY(p->shown(p->f.txtCell[cell]));
             if (k < 2) {
+                // Still the player's digits, locked with the finished board.
                 QCOMPARE(p->colour(cell), Look::EntryColor);
-                QVERIFY(!p->locked(cell));
+                QVERIFY(p->locked(cell));
             } else {
                 QCOMPARE(p->colour(cell), Look::FilledColor);
                 QVERIFY(p->locked(cell));
