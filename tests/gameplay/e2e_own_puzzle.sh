@@ -68,7 +68,7 @@ step="17 clues"
 settled_without_message
 
 # Play on. The last cell of row 1 can only be 8: a 1 there is refused (the
-# game judges digits now), an 8 is taken.
+# game judges digits now), an 8 typed next is taken.
 click_at 443 125
 key Right
 key 1
@@ -76,8 +76,7 @@ step="wrong digit"
 wait_others 1
 key Return
 wait_others 0
-click_at 443 125
-key Right
+# The refused box stays open with the keyboard: the next digit goes into it.
 key 8
 step="right digit"
 settled_without_message
