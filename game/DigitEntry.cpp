@@ -132,6 +132,17 @@ bool frmTessary::focusNextPrevChild(bool next) {
     return QWidget::focusNextPrevChild(next);
 }
 
+void frmTessary::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) CloseBoxesLeftBehind();
+}
+
+void frmTessary::CloseBoxesLeftBehind() {
+    const QWidget* focused = focusWidget();
+    for (CellBox* cell : txtCell)
+        if (cell != focused && !cell->isHidden() && cell->text().isEmpty()) cell->hide();
+}
+
 void frmTessary::txtCell_LostFocus(int index) {
     if (txtCell[index]->text().isEmpty()) txtCell[index]->hide();
 }

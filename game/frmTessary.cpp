@@ -506,7 +506,10 @@ void frmTessary::CreateBoard() {
         connect(cell, &QLineEdit::textChanged, this,
                 [this, cell] { txtCell_Change(cell->index()); });
         connect(cell, &CellBox::lostFocus, this, &frmTessary::txtCell_LostFocus);
-        connect(cell, &CellBox::gotFocus, this, [this](int index) { lastCell_ = index; });
+        connect(cell, &CellBox::gotFocus, this, [this](int index) {
+            lastCell_ = index;
+            CloseBoxesLeftBehind();
+        });
     }
 }
 

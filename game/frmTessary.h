@@ -157,6 +157,7 @@ class frmTessary : public QWidget {
     // A box or button that closes while it has the keyboard hands it to the
     // board, never to the next tab stop; so does Tab in an empty cell.
     bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void BuildLayout();
@@ -181,6 +182,9 @@ class frmTessary : public QWidget {
     int lastCell_ = 0;                   // the cell that had the keyboard last
     QPointer<QWidget> focusBeforePause_; // gets the keyboard back on resume
     void GiveBackFocusAfterPause();
+    // Hides every empty box but the one with the keyboard: a box left while
+    // the window was inactive saw no loss of focus of its own.
+    void CloseBoxesLeftBehind();
     // Finish and Cancel behind Create and Load take no focus and no clicks.
     bool SideButtonCovered(int index) const;
     void KeepSideNavFocusSeen();

@@ -182,6 +182,25 @@ class FocusTest : public QObject {
             QVERIFY2(!cell(i)->isHidden(), qPrintable(QString("cell %1 looks empty").arg(i)));
     }
 
+    // Without a window manager the game window is not yet active again when
+    // the player clicks after the notice: the box left then closes all the
+    // same, and the walk from the clicked given opens it again.
+    void refusedBoxClosesWhenLeftBeforeActivation() {
+        start({30, 40});
+        walkInto(29, Qt::Key_Right, 30);
+        type(WrongDigit(30));
+        QCOMPARE(messages, std::vector<QString>{Whoops});
+        QVERIFY(!QApplication::activeWindow());
+        QTest::mouseClick(cell(29), Qt::LeftButton);
+        backToTheGame();
+        QCOMPARE(focus(), cell(29));
+        QVERIFY(cell(30)->isHidden());
+        key(Qt::Key_Right);
+        QCOMPARE(focus(), cell(30));
+        type(Digit(30));
+        QCOMPARE(cell(30)->text(), Digit(30));
+    }
+
     // Esc, Space or Tab in an empty open cell leave the keyboard with the
     // board: a digit then changes nothing anywhere, Space ticks no box, and
     // an arrow key walks on from the cell left.
