@@ -99,24 +99,24 @@ board_change() { { compare -metric AE -fuzz 20% "$work/$1.png" "$work/$2.png" nu
 message_windows() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vx "$window"; }
 
 # A refused digit leaves its box open, in sight and with the keyboard: the
-# next digits typed go into it until one fits, with no click in between.
-# The walk from the cell just filled opens the next cell when one fits at once.
+# next digits typed go into it until one fits, with no click in between. From
+# the given found above the walk to the right opens the next open cell; when a
+# digit fits at once there, the walk goes on to the next one.
 step="refusal keeps the box"
 refused_here=0
+click_at "$(cell_x "$cell")" "$(cell_y "$cell")"
 for _ in $(seq 20); do
     board_shot closed
     key Right
-    sleep 0.3
     for digit in 1 2 3 4 5 6 7 8 9; do
         key "$digit"
-        sleep 0.3
-        [[ "$(others)" == 1 ]] || break
+        # A refusal shows its box at once; a digit that fits shows nothing.
+        wait_limit=3 wait_until message_up || break
         refused_here=$((refused_here + 1))
         title=$(xdotool getwindowname "$(message_windows | head -n1)")
         [[ -z "${title// /}" ]] || fail "the message window is titled '$title'"
         key Return
         wait_others 0
-        sleep 0.3
         board_shot refused
         changed=$(board_change closed refused)
         ((changed > 300)) || fail "the refused box closed (only $changed pixels show it)"
