@@ -7,11 +7,6 @@ set -euo pipefail
 program=$1
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/private_x.sh"
-fail() {
-    echo "FAIL: $*" >&2
-    for f in "$work"/*.log; do sed "s#^#$(basename "$f"): #" "$f" >&2; done
-    exit 1
-}
 
 start_private_x || fail "Xvfb did not start"
 lock="$XDG_RUNTIME_DIR/tessary.lock"

@@ -9,11 +9,6 @@ screenshot=${2:-}
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/private_x.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 start_private_x || fail "Xvfb did not start"
 
 "$program" >"$work/game.log" 2>&1 &

@@ -15,6 +15,13 @@ private_x_cleanup() {
 }
 trap private_x_cleanup EXIT
 
+# Ends the script with a failure, showing the logs the run left in `work`.
+fail() {
+    echo "FAIL: $*" >&2
+    for f in "$work"/*.log; do sed "s#^#$(basename "$f"): #" "$f" >&2; done
+    exit 1
+}
+
 # Runs the command until it succeeds, for at most `wait_limit` seconds (20 unless set). A loaded
 # machine is slow: steps wait for what they need, never for a fixed time.
 wait_until() { # command...
@@ -43,8 +50,8 @@ start_private_x() {
 }
 
 # Driving the game's window with xdotool. The caller sets `window` (the game
-# window), `origin_x`/`origin_y` (its top-left corner), `step` (named in
-# failures) and defines `fail`.
+# window), `origin_x`/`origin_y` (its top-left corner) and `step` (named in
+# failures).
 others() { # visible windows of the game besides the main one
     xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vx "$window" | wc -l
 }
