@@ -72,6 +72,29 @@ static int endingChild(int argc, char** argv, bool early) {
     return code;
 }
 
+// Runs this test program as a child in `mode`, sends `signal` once it says "ready" (none for 0),
+// and gives the lines it printed; the child must end normally with status 0.
+static QStringList runChild(const QString& mode, int signal) {
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {mode});
+    if (!p.waitForReadyRead(10000) || p.readLine().trimmed() != "ready") {
+        p.kill();
+        p.waitForFinished();
+        return {"child not ready"};
+    }
+    if (signal) ::kill(static_cast<pid_t>(p.processId()), signal);
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished();
+        return {"child did not end"};
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {QStringLiteral("child ended with status %1").arg(p.exitCode())};
+    QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+    lines.removeAll(QString());
+    return lines;
+}
+
 class ProgramEndTest : public QObject {
     Q_OBJECT
   private slots:
@@ -84,16 +107,7 @@ class ProgramEndTest : public QObject {
     }
     void workRunsOnceAtEveryEnd() {
         QFETCH(int, signal);
-        QProcess p;
-        p.start(QCoreApplication::applicationFilePath(), {signal ? "--wait" : "--end"});
-        QVERIFY(p.waitForReadyRead(10000));
-        QCOMPARE(p.readLine().trimmed(), QByteArray("ready"));
-        if (signal) ::kill(static_cast<pid_t>(p.processId()), signal);
-        QVERIFY(p.waitForFinished(10000));
-        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(p.exitCode(), 0);
-        QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
-        lines.removeAll(QString());
+        const QStringList lines = runChild(signal ? "--wait" : "--end", signal);
         // On a signal the work runs from the event loop, before it is left.
         const QStringList expected =
             signal ? QStringList{"first work", "second work", "event loop left"}
@@ -112,16 +126,7 @@ class ProgramEndTest : public QObject {
     void signalEndsModalDialogAndMainLoop() {
         QFETCH(QString, when);
         QFETCH(int, signal);
-        QProcess p;
-        p.start(QCoreApplication::applicationFilePath(), {when});
-        QVERIFY(p.waitForReadyRead(10000));
-        QCOMPARE(p.readLine().trimmed(), QByteArray("ready"));
-        if (signal) ::kill(static_cast<pid_t>(p.processId()), signal);
-        QVERIFY(p.waitForFinished(10000));
-        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(p.exitCode(), 0);
-        QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
-        lines.removeAll(QString());
+        const QStringList lines = runChild(when, signal);
         // Closed as by its close box: rejected and hidden.
         const QStringList expected{"close event", "dialog closed 0, hidden", "second dialog passed",
                                    "event loop left"};
