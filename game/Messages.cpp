@@ -1,5 +1,6 @@
 // The game's questions and notices go through its own message box.
 #include "game/Platform.h"
+#include "game/SoundIds.h"
 #include "game/frmMessage.h"
 #include "game/frmTessary.h"
 
@@ -8,7 +9,7 @@
 void frmTessary::ShowMessage(const QString& text, const QString& mode) {
     frmMessage message(this);
     message.SetMessage(text, mode);
-    PlaySoundEffect(102);
+    PlaySoundEffect(SoundId::Message);
     if (text == frmMessage::NamePrompt)
         message.ShowNameField(Platform::GetSet(QStringLiteral("Data/LastSavedName"), QString(),
                                                QStringLiteral("KeepCaps")));

@@ -5,6 +5,7 @@
 #include "game/ClickLabel.h"
 #include "game/Look.h"
 #include "game/Platform.h"
+#include "game/SoundIds.h"
 #include "game/WindowPlace.h"
 #include "services/Numbers.h"
 #include "services/Twips.h"
@@ -598,7 +599,7 @@ void frmTessary::Form_Load() {
         QLatin1String("true"))
         cmdRestoreDown->hide();
     // 15.
-    PlaySoundEffect(101);
+    PlaySoundEffect(SoundId::Start);
 }
 
 void frmTessary::HideStartCover() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/GameModel.h"
+
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -36,27 +38,22 @@ class frmTessary : public QWidget {
     // the window behind the start cover.
     void Form_Load();
 
+    // The game as it stands; the window only shows it. Changing it directly
+    // (to arrange a position) shows on the next refresh of the window.
+    const GameModel& Model() const { return model_; }
+    GameModel& Model() { return model_; }
+
     // --- shared fields -------------------------------------------------
-    QString PuzzleString;
     bool LoadingBoard = false;
-    int PossRow = 0, PossCol = 0;
     int OrigScreenW = 0, OrigScreenH = 0;
-    bool PuzzleChanged = false;
     bool OptionsShown = false;
     bool PuzzleSolvable = false;
     QString DupDigit, DupWhere;
     bool PuzzleAccepted = false;
-    bool CleanSolve = false;
     int HelpPage = 0;
     int CurrentCell = 0;
-    bool Dragging = false;
-    float DragX = 0, DragY = 0;
-    int ElapsedSeconds = 0;
-    int BasePoints = 0;
     int SongIndex = 0;
-    QString SongPath;
     int LastSong = 0;
-    bool LoadingOptions = false;
     int MaxHelpPage = 0;
 
     // --- controls --------------------------------------------------------
@@ -111,7 +108,8 @@ class frmTessary : public QWidget {
     int StartCoverTime = 400;
 
     // --- board and game state ----------------------------------------
-    void SetUpBoard();
+    // Sets the board up from a board string of 81 cell codes and starts the game.
+    void SetUpBoard(const QString& boardString);
     void StartGame();
     void EndGame(const QString& statusText);
     bool CountClues() const;
@@ -170,11 +168,19 @@ class frmTessary : public QWidget {
     void PlaceWindow();
     void HideStartCover();
 
-    void TakeBankPuzzle(int index);
+    // The bank string of difficulty `index` (0..3), which also sets the difficulty.
+    QString TakeBankPuzzle(int index);
     QString RotatePuzzle(const QString& source) const;
-    void UpdateScore();
     void PlaySoundEffect(int id);
     void CompleteBoard();
+    // What the board, clock and score show, from the model.
+    void ShowCell(int index);
+    void ShowBoard();
+    void ShowClock();
+    void ShowScore();
+    void ShowStatus();
+
+    GameModel model_;
 
     QPixmap skinPicture_;
     bool startCoverUp_ = false;
@@ -208,7 +214,6 @@ class frmTessary : public QWidget {
     // The change of a cell while an own puzzle is typed in; false outside it.
     bool EntryCellChange(int index);
     void SetClueOnlyEntry(bool on);
-    std::array<QString, 81> CellTexts() const;
     void SetHintItems(const HintRules::HintItems& items);
     QValidator* clueOnly_ = nullptr;
 };

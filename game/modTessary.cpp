@@ -1,5 +1,4 @@
 #include "game/modTessary.h"
 
 QString MsgAnswer;
-Board::Candidates Possible;
 QString UpdateURL;

@@ -8,7 +8,5 @@
 
 // Answer of the last message: "yes", "no", "okay", the typed name, or "".
 extern QString MsgAnswer;
-// Candidates of every cell, by row and column.
-extern Board::Candidates Possible;
 // Download page named by the version file.
 extern QString UpdateURL;

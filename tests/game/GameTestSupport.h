@@ -82,7 +82,7 @@ struct Window {
     void releaseClock() { form.tmrClock->blockSignals(false); }
     int soundCount(int id) const { return int(std::count(sounds.begin(), sounds.end(), id)); }
     // The solution digit of an open cell, read from the board string.
-    QString solution(int cell) const { return QString(form.PuzzleString.at(cell)); }
+    QString solution(int cell) const { return QString(form.Model().PuzzleString().at(cell)); }
     int firstOpenCell(int from = 0) const {
         for (int i = from; i < 81; ++i)
             if (form.txtCell[i]->isHidden()) return i;
