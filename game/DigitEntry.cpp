@@ -101,9 +101,9 @@ void frmTessary::CompleteBoard() {
     PlaySoundEffect(SoundId::Solved);
     EndGame(TextOf(model_.CleanSolve() ? PlayStatus::CleanSolved : PlayStatus::Solved));
     if (model_.Score() > 0) {
-        ShowMessage(frmMessage::NamePrompt, QString());
-        Platform::SaveSet(QStringLiteral("Data/LastSavedName"), MsgAnswer);
-        HighScores[13] = QString::number(model_.Score()) + QLatin1Char(',') + MsgAnswer;
+        const QString name = ShowMessage(frmMessage::NamePrompt, QString());
+        services_.SaveSet(QStringLiteral("Data/LastSavedName"), name);
+        HighScores[13] = QString::number(model_.Score()) + QLatin1Char(',') + name;
         ShowHighScores();
     }
 }

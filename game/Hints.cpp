@@ -20,7 +20,7 @@ void frmTessary::mnuFillRandomSquare_Click() {
         SetHintItems(HintRules::ItemsAfter(HintEvent::NoSquareToFill));
         return;
     }
-    const int drawn = HintRules::PickSquare(cells, Platform::Rnd());
+    const int drawn = HintRules::PickSquare(cells, services_.Rnd());
 
     model_.SetCell(drawn, CellKind::Filled, model_.PuzzleString().at(drawn));
     ShowCell(drawn);

@@ -20,13 +20,14 @@ constexpr Difficulty Difficulties[4] = {
 void frmTessary::mnuDifficulty_Click(int index) {
     // Only a game still in play is worth asking about.
     if (CountClues() && !Board::IsEnded(GameStatus())) {
-        ShowMessage(QStringLiteral("Say goodbye to puzzle now?"), QStringLiteral("yn"));
-        if (MsgAnswer == QLatin1String("no")) return;
+        if (ShowMessage(QStringLiteral("Say goodbye to puzzle now?"), QStringLiteral("yn")) ==
+            QLatin1String("no"))
+            return;
     }
     QString codes = Board::StripSeparators(TakeBankPuzzle(index));
     model_.SetScore(model_.BasePoints());
     ShowScore();
-    const int turns = static_cast<int>(std::floor(Platform::Rnd() * 4));
+    const int turns = static_cast<int>(std::floor(services_.Rnd() * 4));
     for (int n = 0; n < turns; ++n)
         codes = RotatePuzzle(codes);
     SetUpBoard(codes);
@@ -35,7 +36,7 @@ void frmTessary::mnuDifficulty_Click(int index) {
 QString frmTessary::TakeBankPuzzle(int index) {
     QString bank = model_.PuzzleString();
     if (index >= 0 && index <= 3) {
-        bank = QString::fromStdString(BankSource ? BankSource(index) : std::string());
+        bank = QString::fromStdString(services_.BankPuzzle(index));
         model_.SetDifficulty(QString::fromLatin1(Difficulties[index].caption),
                              Difficulties[index].basePoints);
         lblDifficulty->setText(model_.Difficulty());

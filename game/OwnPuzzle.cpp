@@ -56,8 +56,9 @@ bool frmTessary::EntryCellChange(int index) {
 
 void frmTessary::mnuEnterPuzzle_Click() {
     if (CountClues()) {
-        ShowMessage(QStringLiteral("Say goodbye to puzzle now?"), QStringLiteral("yn"));
-        if (MsgAnswer == QLatin1String("no")) return;
+        if (ShowMessage(QStringLiteral("Say goodbye to puzzle now?"), QStringLiteral("yn")) ==
+            QLatin1String("no"))
+            return;
     }
     model_.SetPuzzleString(QString());
     int entry = 6;

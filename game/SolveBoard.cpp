@@ -1,5 +1,4 @@
 // The bridge to the solver: checking an entered puzzle and solving the board.
-#include "engine/modSudoku.h"
 #include "game/CellBox.h"
 #include "game/ClickLabel.h"
 #include "game/HintRules.h"
@@ -27,13 +26,6 @@ class BusyPointer {
 };
 } // namespace
 
-bool frmTessary::EngineSolve(std::vector<uint8_t>& grid) {
-    LoadGrid(grid);
-    const bool solvable = SolveGrid();
-    GetGrid(grid);
-    return solvable;
-}
-
 bool frmTessary::FindDuplicate() {
     const auto found = SolveRules::FindDuplicate(model_.Texts());
     if (!found) return false;
@@ -47,7 +39,7 @@ void frmTessary::SolveBoard(bool acceptEntered) {
     BusyPointer pointer;
     const std::array<QString, 81> texts = model_.Texts();
     std::vector<uint8_t> grid = SolveRules::GridFromTexts(texts);
-    PuzzleSolvable = BoardSolver && BoardSolver(grid);
+    PuzzleSolvable = services_.Solve(grid);
 
     auto refuse = [&](const QString& message) {
         pointer.Release();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GameModel.h"
+#include "game/GameServices.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -31,7 +32,8 @@ struct HintItems;
 class frmTessary : public QWidget {
     Q_OBJECT
   public:
-    explicit frmTessary(QWidget* parent = nullptr);
+    // `services` must outlive the window.
+    explicit frmTessary(GameServices& services, QWidget* parent = nullptr);
     ~frmTessary() override;
 
     // Start-up: sizes, creates the board, reads the window settings, shows
@@ -100,9 +102,6 @@ class frmTessary : public QWidget {
     QAction* mnuSolvePuzzle = nullptr;
     QMenu* mnuPopupFile = nullptr;
 
-    // Where sound effects and bank strings come from; tests substitute them.
-    std::function<void(int)> SoundPlayer;
-    std::function<std::string(int)> BankSource;
     // Milliseconds the start cover stays once the window is first on the
     // screen; tests that only need the window afterwards shorten it.
     int StartCoverTime = 400;
@@ -117,7 +116,8 @@ class frmTessary : public QWidget {
     void ResetPossible();
 
     // --- messages --------------------------------------------------------
-    void ShowMessage(const QString& text, const QString& mode);
+    // Returns the answer, which also stays in MsgAnswer.
+    QString ShowMessage(const QString& text, const QString& mode);
 
     // --- new puzzle -------------------------------------------------------
     void mnuDifficulty_Click(int index);
@@ -180,6 +180,7 @@ class frmTessary : public QWidget {
     void ShowScore();
     void ShowStatus();
 
+    GameServices& services_;
     GameModel model_;
 
     QPixmap skinPicture_;
@@ -193,11 +194,6 @@ class frmTessary : public QWidget {
 
   public:
     // --- solving, own puzzles, hints, side buttons ----------------------
-    // Runs the solver on 81 digits in place (0 = empty); true when it found a
-    // complete grid. The engine's solver unless a test substitutes one.
-    std::function<bool(std::vector<uint8_t>&)> BoardSolver = &EngineSolve;
-    static bool EngineSolve(std::vector<uint8_t>& grid);
-
     void SolveBoard(bool acceptEntered);
     bool FindDuplicate();
     void mnuEnterPuzzle_Click();

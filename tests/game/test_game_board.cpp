@@ -215,8 +215,8 @@ class BoardTest : public QObject {
                 return true;
             }
         } spy;
-        frmTessary form;
-        form.SoundPlayer = [](int) {};
+        FakeServices services;
+        frmTessary form(services);
         spy.form = &form;
         qApp->installEventFilter(&spy);
         form.Form_Load();

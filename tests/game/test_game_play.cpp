@@ -86,7 +86,7 @@ class PlayTest : public QObject {
         const QString entry = Board::StripSeparators(QString::fromStdString(GetGeniusPuzzle()));
         script = {0.42, 0.77, turnDraw};
         drawn = 0;
-        w->form.BankSource = &Platform::BankPuzzle;
+        w->services.bank = nullptr; // the real banks
         w->form.mnuDifficulty_Click(3);
         SetRandomSource({});
         QCOMPARE(drawn, 3);

@@ -182,8 +182,8 @@ class HintsTest : public QObject {
         p->w.type(open[1], p->w.solution(open[1]));
         QCursor during;
         bool solverRan = false;
-        auto engine = p->f.BoardSolver;
-        p->f.BoardSolver = [&](std::vector<uint8_t>& grid) {
+        auto engine = p->w.services.solver;
+        p->w.services.solver = [&](std::vector<uint8_t>& grid) {
             solverRan = true;
             if (QGuiApplication::overrideCursor()) during = *QGuiApplication::overrideCursor();
             return engine(grid);

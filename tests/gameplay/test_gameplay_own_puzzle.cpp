@@ -94,7 +94,7 @@ class OwnPuzzleTest : public QObject {
         std::vector<uint8_t> first(81, 0);
         for (int cell : clues)
             first[cell] = uint8_t(Solution[cell] - '0');
-        frmTessary::EngineSolve(first);
+        ProgramServices::EngineSolve(first);
 
         p->forget();
         finish();
