@@ -4,62 +4,73 @@
 #include "game/ClickLabel.h"
 #include "game/Look.h"
 #include "game/Platform.h"
+#include "game/SoundIds.h"
 #include "game/frmTessary.h"
-#include "game/modTessary.h"
 
 #include <QAction>
 #include <QTimer>
 
 namespace {
-void SetCellLook(CellBox* cell, const QColor& colour) {
-    QPalette palette = cell->palette();
-    palette.setColor(QPalette::Text, colour);
-    cell->setPalette(palette);
+QColor ColourOf(CellKind kind) {
+    switch (kind) {
+    case CellKind::Given:
+        return Look::GivenColor;
+    case CellKind::Filled:
+        return Look::FilledColor;
+    case CellKind::Entry:
+    case CellKind::Open:
+        break;
+    }
+    return Look::EntryColor;
 }
 } // namespace
 
-void frmTessary::SetUpBoard() {
+void frmTessary::ShowCell(int index) {
+    const Cell& cell = model_.At(index);
+    CellBox* box = txtCell[index];
+    const bool loading = LoadingBoard;
     LoadingBoard = true;
-    bool anyFilled = false;
+    // Rewriting the same text would move the caret and end the player's edit.
+    if (box->text() != cell.Text()) box->setText(cell.Text());
+    LoadingBoard = loading;
+    Look::SetTextColour(box, ColourOf(cell.kind));
+}
+
+void frmTessary::ShowBoard() {
     for (int i = 0; i < Board::CellCount; ++i) {
-        const QChar code = i < PuzzleString.size() ? PuzzleString.at(i) : QChar(' ');
-        const Board::CellCode cell = Board::DecodeCell(code);
+        ShowCell(i);
+        for (int k = 0; k < 3; ++k)
+            lblViewPos[3 * i + k]->setText(model_.MarkRow(i, k));
+    }
+}
+
+void frmTessary::ShowClock() {
+    lblTimer->setText(Board::TimeText(model_.ElapsedSeconds()));
+}
+
+void frmTessary::ShowScore() {
+    lblScore->setText(QString::number(model_.Score()));
+}
+
+void frmTessary::ShowStatus() {
+    lblOption[8]->setText(model_.StatusCaption());
+    Look::FitWidthKeepingRight(lblOption[8]);
+}
+
+void frmTessary::SetUpBoard(const QString& boardString) {
+    LoadingBoard = true;
+    const bool anyFilled = model_.SetUp(boardString);
+    ShowBoard();
+    ShowScore();
+    for (int i = 0; i < Board::CellCount; ++i) {
         CellBox* box = txtCell[i];
-        switch (cell.state) {
-        case Board::CellState::Open:
-            box->setText(QString());
-            box->hide();
-            box->setReadOnly(false);
-            SetCellLook(box, Look::EntryColor);
-            box->setFocusPolicy(Qt::StrongFocus);
-            break;
-        case Board::CellState::Given:
-            box->setText(QString(cell.digit));
-            box->show();
-            box->setReadOnly(true);
-            SetCellLook(box, Look::GivenColor);
-            box->setFocusPolicy(Qt::ClickFocus); // no tab stop
-            break;
-        case Board::CellState::Entry:
-            box->setText(QString(cell.digit));
-            box->show();
-            box->setReadOnly(false);
-            SetCellLook(box, Look::EntryColor);
-            box->setFocusPolicy(Qt::StrongFocus);
-            break;
-        case Board::CellState::Filled:
-            anyFilled = true;
-            box->setText(QString(cell.digit));
-            box->show();
-            box->setReadOnly(true);
-            SetCellLook(box, Look::FilledColor);
-            box->setFocusPolicy(Qt::StrongFocus);
-            break;
-        }
-        for (int k = 0; k < 3; ++k) {
-            lblViewPos[3 * i + k]->setText(QStringLiteral("   "));
+        const CellKind kind = model_.At(i).kind;
+        box->setVisible(kind != CellKind::Open);
+        box->setReadOnly(kind == CellKind::Given || kind == CellKind::Filled);
+        // A given is no tab stop.
+        box->setFocusPolicy(kind == CellKind::Given ? Qt::ClickFocus : Qt::StrongFocus);
+        for (int k = 0; k < 3; ++k)
             lblViewPos[3 * i + k]->show();
-        }
     }
     ResetPossible();
     LoadingBoard = false;
@@ -67,31 +78,29 @@ void frmTessary::SetUpBoard() {
     mnuClearSolvedSquares->setEnabled(anyFilled);
     StartGame();
     repaint();
-    PuzzleChanged = true;
+    model_.SetPuzzleChanged(true);
 }
 
 void frmTessary::StartGame() {
-    ElapsedSeconds = 0;
-    lblTimer->setText(QStringLiteral("0:00"));
-    PlaySoundEffect(101);
+    model_.Start();
+    ShowClock();
+    PlaySoundEffect(SoundId::Start);
     tmrClock->start();
-    CleanSolve = true;
     lblTimer->show();
     lblScore->show();
     Look::SetTextColour(lblOption[1], Look::ActiveColor);
     lblOption[1]->setCursor(Platform::HandPointer());
-    lblOption[8]->setText(QStringLiteral("pause"));
-    Look::FitWidthKeepingRight(lblOption[8]);
+    ShowStatus();
     lblOption[8]->show();
     lblUnderscore[4]->show();
 }
 
 void frmTessary::EndGame(const QString& statusText) {
     tmrClock->stop();
+    model_.SetStatus(StatusOf(statusText));
     Look::SetTextColour(lblOption[1], Look::InactiveColor);
     lblOption[1]->unsetCursor();
-    lblOption[8]->setText(statusText);
-    Look::FitWidthKeepingRight(lblOption[8]);
+    ShowStatus();
     lblUnderscore[4]->hide();
     // A finished board takes no more edits, so one game completes only once.
     for (CellBox* cell : txtCell)
@@ -99,19 +108,13 @@ void frmTessary::EndGame(const QString& statusText) {
 }
 
 bool frmTessary::CountClues() const {
-    int count = 0;
-    for (const CellBox* cell : txtCell)
-        if (IsShown(cell) && !cell->text().isEmpty()) ++count;
-    return count > 16;
+    return model_.CluesPresent();
 }
 
 QString frmTessary::GameStatus() const {
-    return lblOption[8]->text();
+    return model_.StatusCaption();
 }
 
 void frmTessary::ResetPossible() {
-    std::array<QString, Board::CellCount> texts;
-    for (int i = 0; i < Board::CellCount; ++i)
-        texts[i] = txtCell[i]->text();
-    Possible = Board::ComputeCandidates(texts);
+    model_.ResetPossible();
 }

@@ -9,32 +9,25 @@
 #include <QCheckBox>
 #include <QTimer>
 
-#include <algorithm>
-
 void frmTessary::tmrClock_Timer() {
-    ElapsedSeconds = Board::NextTick(ElapsedSeconds);
-    lblTimer->setText(Board::TimeText(ElapsedSeconds));
-    UpdateScore();
-}
-
-void frmTessary::UpdateScore() {
-    lblScore->setText(QString::number(Board::ScoreAt(ElapsedSeconds, BasePoints)));
+    model_.Tick();
+    ShowClock();
+    ShowScore();
 }
 
 void frmTessary::AddTimePenalty() {
-    // At the very top of the count the penalty stops at the clock's last
-    // second, so the tick that follows wraps to 0 as a plain tick would.
-    const long long added = static_cast<long long>(ElapsedSeconds) + 299;
-    ElapsedSeconds = static_cast<int>(std::min<long long>(added, 2147483646));
-    tmrClock_Timer();
+    model_.AddTimePenalty();
+    ShowClock();
+    ShowScore();
 }
 
 void frmTessary::TogglePause() {
-    const QString status = GameStatus();
-    if (Board::IsEnded(status)) return;
+    // Only a game in play pauses or resumes.
+    const PlayStatus status = model_.Status();
+    if (status != PlayStatus::Running && status != PlayStatus::Paused) return;
     lblSupport->hide();
     lblWiki->hide();
-    if (Board::IsRunning(status)) {
+    if (status == PlayStatus::Running) {
         focusBeforePause_ = focusWidget();
         int all = 0;
         ShowSideNav(false, all);
@@ -46,8 +39,8 @@ void frmTessary::TogglePause() {
         cmdShowOptions->hide();
         cmdHideOptions->hide();
         tmrClock->stop();
-        lblOption[8]->setText(QStringLiteral("resume"));
-        Look::FitWidthKeepingRight(lblOption[8]);
+        model_.SetStatus(PlayStatus::Paused);
+        ShowStatus();
     } else {
         // The board holds the keyboard while the cover goes, so that no tab
         // stop takes it on the way.
@@ -59,8 +52,8 @@ void frmTessary::TogglePause() {
         cmdShowOptions->show();
         cmdHideOptions->setVisible(OptionsShown);
         tmrClock->start();
-        lblOption[8]->setText(QStringLiteral("pause"));
-        Look::FitWidthKeepingRight(lblOption[8]);
+        model_.SetStatus(PlayStatus::Running);
+        ShowStatus();
         GiveBackFocusAfterPause();
     }
 }
@@ -69,7 +62,8 @@ void frmTessary::GiveBackFocusAfterPause() {
     QWidget* target = focusBeforePause_;
     // An empty box open for typing closed when the cover took the keyboard:
     // it opens again.
-    if (auto* cell = qobject_cast<CellBox*>(target); cell && cell->text().isEmpty()) cell->show();
+    if (auto* cell = qobject_cast<CellBox*>(target); cell && model_.At(cell->index()).IsOpen())
+        cell->show();
     if (target && target->isVisible() && target->isEnabled())
         target->setFocus(Qt::OtherFocusReason);
 }

@@ -4,6 +4,7 @@
 #include "game/CellBox.h"
 #include "game/ClickLabel.h"
 #include "game/Platform.h"
+#include "game/SoundIds.h"
 #include "game/frmMessage.h"
 #include "game/frmTessary.h"
 #include "game/modSort.h"
@@ -19,27 +20,22 @@ void frmTessary::txtCell_KeyDown(int index, int keyCode, int) {
     const int start = index;
     for (int steps = 0; steps <= Board::CellCount; ++steps) {
         if (!BoardKeysAllowed()) return;
-        const bool chooserKey = keyCode == 27 || keyCode == 32 || (keyCode >= 37 && keyCode <= 40);
+        const bool arrow = keyCode >= KeyCode::Left && keyCode <= KeyCode::Down;
+        const bool chooserKey = keyCode == KeyCode::Escape || keyCode == KeyCode::Space || arrow;
         if (chooserKey && IsShown(picRing[0])) HideClickRing();
-        switch (keyCode) {
-        case 27:
-            if (txtCell[index]->text().isEmpty()) txtCell[index]->hide();
+        if (keyCode == KeyCode::Escape) {
+            if (model_.At(index).IsOpen()) txtCell[index]->hide();
             ResetPossible();
             return;
-        case 32:
+        }
+        if (keyCode == KeyCode::Space) {
             CurrentCell = index;
             ShowMarkChooser();
             return;
-        case 37:
-        case 38:
-        case 39:
-        case 40:
-            break;
-        default:
-            return;
         }
+        if (!arrow) return;
         const int next = Board::NextArrowCell(index, keyCode);
-        if (txtCell[index]->text().isEmpty()) txtCell[index]->hide();
+        if (model_.At(index).IsOpen()) txtCell[index]->hide();
         if (next == start && steps > 0) {
             // Every other box is shown: come back to the cell we left.
             txtCell[next]->show();
@@ -61,24 +57,23 @@ void frmTessary::txtCell_Change(int index) {
     const QString text = cell->text();
     // Space closes the box, also while an own puzzle is typed in.
     if (text == QLatin1String(" ")) {
-        LoadingBoard = true;
-        cell->setText(QString());
-        LoadingBoard = false;
+        model_.Clear(index);
+        ShowCell(index);
         cell->hide();
         return;
     }
     if (EntryCellChange(index)) return;
     if (text.isEmpty()) {
+        model_.Clear(index);
         ResetPossible();
         return;
     }
-    if (Board::IsRefused(PuzzleString, index, text)) {
+    switch (model_.Enter(index, text.at(0))) {
+    case GameModel::Entry::Refused: {
         const bool typedHere = focusWidget() == cell;
         ShowMessage(QStringLiteral("Whoops!  That not fit."), QString());
         CloseChoosers();
-        LoadingBoard = true;
-        cell->setText(QString());
-        LoadingBoard = false;
+        ShowCell(index);
         if (typedHere) {
             // The box the player typed into stays open, empty and with the
             // keyboard: the next digit goes where the player can see it.
@@ -89,23 +84,26 @@ void frmTessary::txtCell_Change(int index) {
         }
         return;
     }
-    for (const CellBox* other : txtCell)
-        if (other->text().isEmpty()) {
-            PlaySoundEffect(103);
-            ResetPossible();
-            PuzzleChanged = true;
-            return;
-        }
-    CompleteBoard();
+    case GameModel::Entry::Accepted:
+        ShowCell(index);
+        PlaySoundEffect(SoundId::Digit);
+        ResetPossible();
+        model_.SetPuzzleChanged(true);
+        return;
+    case GameModel::Entry::Completed:
+        ShowCell(index);
+        CompleteBoard();
+        return;
+    }
 }
 
 void frmTessary::CompleteBoard() {
-    PlaySoundEffect(105);
-    EndGame(CleanSolve ? QStringLiteral("SOLVED!") : QStringLiteral("solved"));
-    if (Platform::TextValue(lblScore->text()) > 0) {
-        ShowMessage(frmMessage::NamePrompt, QString());
-        Platform::SaveSet(QStringLiteral("Data/LastSavedName"), MsgAnswer);
-        HighScores[13] = lblScore->text() + QLatin1Char(',') + MsgAnswer;
+    PlaySoundEffect(SoundId::Solved);
+    EndGame(TextOf(model_.CleanSolve() ? PlayStatus::CleanSolved : PlayStatus::Solved));
+    if (model_.Score() > 0) {
+        const QString name = ShowMessage(frmMessage::NamePrompt, QString());
+        services_.SaveSet(QStringLiteral("Data/LastSavedName"), name);
+        HighScores[13] = QString::number(model_.Score()) + QLatin1Char(',') + name;
         ShowHighScores();
     }
 }
@@ -113,7 +111,7 @@ void frmTessary::CompleteBoard() {
 void frmTessary::keyPressEvent(QKeyEvent* event) {
     const int code = Platform::KeyCodeOf(*event);
     const bool arrow = code >= KeyCode::Left && code <= KeyCode::Down;
-    const bool boardInUse = !PuzzleString.isEmpty() || InEntryMode();
+    const bool boardInUse = !model_.PuzzleString().isEmpty() || InEntryMode();
     if (hasFocus() && arrow && boardInUse) {
         txtCell_KeyDown(lastCell_, code, 0);
         return;
@@ -124,7 +122,7 @@ void frmTessary::keyPressEvent(QKeyEvent* event) {
 bool frmTessary::focusNextPrevChild(bool next) {
     QWidget* focused = QApplication::focusWidget();
     const auto* cell = qobject_cast<const CellBox*>(focused);
-    const bool emptyCell = cell && cell->text().isEmpty();
+    const bool emptyCell = cell && model_.At(cell->index()).IsOpen();
     if (focused == this || (focused && (focused->isHidden() || emptyCell))) {
         setFocus(Qt::OtherFocusReason);
         return true;
@@ -144,11 +142,11 @@ void frmTessary::CloseBoxesLeftBehind() {
 }
 
 void frmTessary::txtCell_LostFocus(int index) {
-    if (txtCell[index]->text().isEmpty()) txtCell[index]->hide();
+    if (model_.At(index).IsOpen()) txtCell[index]->hide();
 }
 
 void frmTessary::CloseChoosers() {
     if (IsShown(picRing[0])) HideClickRing();
     if (IsShown(picMark[0])) HideMarkChooser();
-    if (txtCell[CurrentCell]->text().isEmpty()) txtCell[CurrentCell]->hide();
+    if (model_.At(CurrentCell).IsOpen()) txtCell[CurrentCell]->hide();
 }

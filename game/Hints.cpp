@@ -2,8 +2,8 @@
 // the whole board solved.
 #include "game/CellBox.h"
 #include "game/HintRules.h"
-#include "game/Look.h"
 #include "game/Platform.h"
+#include "game/SoundIds.h"
 #include "game/frmTessary.h"
 
 #include <QAction>
@@ -15,48 +15,40 @@ void frmTessary::SetHintItems(const HintRules::HintItems& items) {
 
 void frmTessary::mnuFillRandomSquare_Click() {
     using HintRules::HintEvent;
-    const std::vector<int> cells = HintRules::FillableCells(CellTexts(), PuzzleString);
+    const std::vector<int> cells = HintRules::FillableCells(model_.Texts(), model_.PuzzleString());
     if (cells.empty()) {
         SetHintItems(HintRules::ItemsAfter(HintEvent::NoSquareToFill));
         return;
     }
-    const int drawn = HintRules::PickSquare(cells, Platform::Rnd());
+    const int drawn = HintRules::PickSquare(cells, services_.Rnd());
 
-    LoadingBoard = true;
-    CellBox* cell = txtCell[drawn];
-    cell->setReadOnly(true);
-    Look::SetTextColour(cell, Look::FilledColor);
-    cell->setText(QString(PuzzleString.at(drawn)));
-    cell->show();
-    LoadingBoard = false;
+    model_.SetCell(drawn, CellKind::Filled, model_.PuzzleString().at(drawn));
+    ShowCell(drawn);
+    txtCell[drawn]->setReadOnly(true);
+    txtCell[drawn]->show();
 
-    CleanSolve = false;
+    model_.SetCleanSolve(false);
     AddTimePenalty();
     // Cells without a known solution stay for the player, so the game goes on
     // until no empty cell is left at all.
-    bool emptyLeft = false;
-    for (const CellBox* other : txtCell)
-        emptyLeft = emptyLeft || other->text().isEmpty();
-    if (emptyLeft) {
+    if (model_.AnyOpen()) {
         SetHintItems(HintRules::ItemsAfter(HintEvent::SquareFilled));
         ResetPossible();
     } else {
         SetHintItems(HintRules::ItemsAfter(HintEvent::LastSquareFilled));
-        EndGame(QStringLiteral("solved"));
+        EndGame(StatusText::Solved);
     }
-    PlaySoundEffect(104);
+    PlaySoundEffect(SoundId::Hint);
 }
 
 void frmTessary::mnuClearSolvedSquares_Click() {
-    LoadingBoard = true;
-    for (CellBox* cell : txtCell) {
-        if (cell->palette().color(QPalette::Text) != Look::FilledColor) continue;
-        cell->setText(QString());
-        cell->hide();
-        cell->setReadOnly(false);
-        Look::SetTextColour(cell, Look::EntryColor);
+    for (int i = 0; i < Board::CellCount; ++i) {
+        if (model_.At(i).kind != CellKind::Filled) continue;
+        model_.Clear(i);
+        ShowCell(i);
+        txtCell[i]->hide();
+        txtCell[i]->setReadOnly(false);
     }
-    LoadingBoard = false;
     SetHintItems(HintRules::ItemsAfter(HintRules::HintEvent::SolvedCleared));
     ResetPossible();
 }

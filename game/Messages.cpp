@@ -1,16 +1,19 @@
 // The game's questions and notices go through its own message box.
 #include "game/Platform.h"
+#include "game/SoundIds.h"
 #include "game/frmMessage.h"
 #include "game/frmTessary.h"
+#include "game/modTessary.h"
 
 #include <QCheckBox>
 
-void frmTessary::ShowMessage(const QString& text, const QString& mode) {
+QString frmTessary::ShowMessage(const QString& text, const QString& mode) {
     frmMessage message(this);
     message.SetMessage(text, mode);
-    PlaySoundEffect(102);
+    PlaySoundEffect(SoundId::Message);
     if (text == frmMessage::NamePrompt)
-        message.ShowNameField(Platform::GetSet(QStringLiteral("Data/LastSavedName"), QString(),
+        message.ShowNameField(services_.GetSet(QStringLiteral("Data/LastSavedName"), QString(),
                                                QStringLiteral("KeepCaps")));
     message.exec();
+    return MsgAnswer;
 }

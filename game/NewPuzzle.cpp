@@ -20,25 +20,29 @@ constexpr Difficulty Difficulties[4] = {
 void frmTessary::mnuDifficulty_Click(int index) {
     // Only a game still in play is worth asking about.
     if (CountClues() && !Board::IsEnded(GameStatus())) {
-        ShowMessage(QStringLiteral("Say goodbye to puzzle now?"), QStringLiteral("yn"));
-        if (MsgAnswer == QLatin1String("no")) return;
+        if (ShowMessage(QStringLiteral("Say goodbye to puzzle now?"), QStringLiteral("yn")) ==
+            QLatin1String("no"))
+            return;
     }
-    TakeBankPuzzle(index);
-    lblScore->setText(QString::number(BasePoints));
-    PuzzleString = Board::StripSeparators(PuzzleString);
-    const int turns = static_cast<int>(std::floor(Platform::Rnd() * 4));
+    QString codes = Board::StripSeparators(TakeBankPuzzle(index));
+    model_.SetScore(model_.BasePoints());
+    ShowScore();
+    const int turns = static_cast<int>(std::floor(services_.Rnd() * 4));
     for (int n = 0; n < turns; ++n)
-        PuzzleString = RotatePuzzle(PuzzleString);
-    SetUpBoard();
+        codes = RotatePuzzle(codes);
+    SetUpBoard(codes);
 }
 
-void frmTessary::TakeBankPuzzle(int index) {
+QString frmTessary::TakeBankPuzzle(int index) {
+    QString bank = model_.PuzzleString();
     if (index >= 0 && index <= 3) {
-        PuzzleString = QString::fromStdString(BankSource ? BankSource(index) : std::string());
-        lblDifficulty->setText(QString::fromLatin1(Difficulties[index].caption));
-        BasePoints = Difficulties[index].basePoints;
+        bank = QString::fromStdString(services_.BankPuzzle(index));
+        model_.SetDifficulty(QString::fromLatin1(Difficulties[index].caption),
+                             Difficulties[index].basePoints);
+        lblDifficulty->setText(model_.Difficulty());
     }
     lblDifficulty->show();
+    return bank;
 }
 
 QString frmTessary::RotatePuzzle(const QString& source) const {

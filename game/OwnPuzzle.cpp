@@ -4,12 +4,18 @@
 #include "game/HintRules.h"
 #include "game/Look.h"
 #include "game/SolveRules.h"
+#include "game/SoundIds.h"
 #include "game/frmTessary.h"
 #include "game/modTessary.h"
 
 #include <QLabel>
 #include <QRegularExpressionValidator>
 #include <QTimer>
+
+namespace {
+// The base points of a puzzle the player typed in.
+constexpr int OwnPuzzlePoints = 25000;
+} // namespace
 
 bool frmTessary::InEntryMode() const {
     return IsShown(cmdSideNav[7]) && !IsShown(cmdSideNav[0]);
@@ -32,14 +38,17 @@ bool frmTessary::EntryCellChange(int index) {
     const QString text = cell->text();
     if (!text.isEmpty() && !SolveRules::IsClueText(text)) {
         // Dropped without a word; the box stays open for the next key.
-        LoadingBoard = true;
-        cell->setText(QString());
-        LoadingBoard = false;
+        model_.Clear(index);
+        ShowCell(index);
     } else if (!text.isEmpty()) {
         // A clue: nothing to compare it with yet, and a full board is no
         // finished game, so there is no completion.
-        PlaySoundEffect(103);
-        PuzzleChanged = true;
+        model_.SetCell(index, CellKind::Given, text.at(0));
+        ShowCell(index);
+        PlaySoundEffect(SoundId::Digit);
+        model_.SetPuzzleChanged(true);
+    } else {
+        model_.Clear(index);
     }
     ResetPossible();
     return true;
@@ -47,10 +56,11 @@ bool frmTessary::EntryCellChange(int index) {
 
 void frmTessary::mnuEnterPuzzle_Click() {
     if (CountClues()) {
-        ShowMessage(QStringLiteral("Say goodbye to puzzle now?"), QStringLiteral("yn"));
-        if (MsgAnswer == QLatin1String("no")) return;
+        if (ShowMessage(QStringLiteral("Say goodbye to puzzle now?"), QStringLiteral("yn")) ==
+            QLatin1String("no"))
+            return;
     }
-    PuzzleString.clear();
+    model_.SetPuzzleString(QString());
     int entry = 6;
     ShowSideNav(false, entry);
     ShowOptionsColumn(false, 0);
@@ -61,17 +71,17 @@ void frmTessary::mnuEnterPuzzle_Click() {
     cmdHideOptions->hide();
 
     LoadingBoard = true;
+    model_.ClearBoard();
+    ShowBoard();
     for (int i = 0; i < 81; ++i) {
         CellBox* cell = txtCell[i];
-        cell->setText(QString());
+        // The clues typed in show in the colour of givens.
         Look::SetTextColour(cell, Look::GivenColor);
         cell->setReadOnly(false);
         cell->hide();
         cell->setFocusPolicy(Qt::ClickFocus); // no tab stop
-        for (int k = 0; k < 3; ++k) {
-            lblViewPos[3 * i + k]->setText(QStringLiteral("   "));
+        for (int k = 0; k < 3; ++k)
             lblViewPos[3 * i + k]->show();
-        }
     }
     SetClueOnlyEntry(true);
     // Cell 0 opens empty with the caret in it, ready for the first clue.
@@ -86,15 +96,17 @@ void frmTessary::AcceptEnteredPuzzle() {
     SolveBoard(true);
     if (!PuzzleAccepted) return;
 
-    lblDifficulty->setText(QStringLiteral("unknown"));
+    model_.SetDifficulty(QStringLiteral("unknown"), OwnPuzzlePoints);
+    lblDifficulty->setText(model_.Difficulty());
     lblDifficulty->show();
-    BasePoints = 25000;
-    lblScore->setText(QStringLiteral("25000"));
+    model_.SetScore(OwnPuzzlePoints);
+    ShowScore();
     StartGame();
     SetClueOnlyEntry(false);
-    for (CellBox* cell : txtCell) {
-        if (cell->text().isEmpty()) {
-            Look::SetTextColour(cell, Look::EntryColor);
+    for (int i = 0; i < Board::CellCount; ++i) {
+        CellBox* cell = txtCell[i];
+        if (model_.At(i).IsOpen()) {
+            ShowCell(i);
             cell->setFocusPolicy(Qt::StrongFocus);
             cell->setReadOnly(false); // the check's end of game locked it
         } else {
@@ -111,18 +123,20 @@ void frmTessary::AcceptEnteredPuzzle() {
 }
 
 void frmTessary::CancelEnteredPuzzle() {
-    ElapsedSeconds = 0;
-    lblTimer->setText(QStringLiteral("0:00"));
+    model_.SetElapsedSeconds(0);
+    ShowClock();
     lblTimer->hide();
-    lblScore->setText(QStringLiteral("0"));
+    model_.SetScore(0);
+    ShowScore();
     lblScore->hide();
     tmrClock->stop();
 
     LoadingBoard = true;
     SetClueOnlyEntry(false);
+    model_.ClearBoard();
     for (int i = 0; i < 81; ++i) {
         txtCell[i]->hide();
-        txtCell[i]->setText(QString());
+        ShowCell(i);
         for (int k = 0; k < 3; ++k)
             lblViewPos[3 * i + k]->hide();
     }

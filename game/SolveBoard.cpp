@@ -1,9 +1,7 @@
 // The bridge to the solver: checking an entered puzzle and solving the board.
-#include "engine/modSudoku.h"
 #include "game/CellBox.h"
 #include "game/ClickLabel.h"
 #include "game/HintRules.h"
-#include "game/Look.h"
 #include "game/SolveRules.h"
 #include "game/frmTessary.h"
 
@@ -28,22 +26,8 @@ class BusyPointer {
 };
 } // namespace
 
-bool frmTessary::EngineSolve(std::vector<uint8_t>& grid) {
-    LoadGrid(grid);
-    const bool solvable = SolveGrid();
-    GetGrid(grid);
-    return solvable;
-}
-
-std::array<QString, 81> frmTessary::CellTexts() const {
-    std::array<QString, 81> texts;
-    for (int i = 0; i < 81; ++i)
-        texts[i] = txtCell[i]->text();
-    return texts;
-}
-
 bool frmTessary::FindDuplicate() {
-    const auto found = SolveRules::FindDuplicate(CellTexts());
+    const auto found = SolveRules::FindDuplicate(model_.Texts());
     if (!found) return false;
     DupDigit = found->digit;
     DupWhere = found->where;
@@ -53,9 +37,9 @@ bool frmTessary::FindDuplicate() {
 void frmTessary::SolveBoard(bool acceptEntered) {
     LoadingBoard = true;
     BusyPointer pointer;
-    const std::array<QString, 81> texts = CellTexts();
+    const std::array<QString, 81> texts = model_.Texts();
     std::vector<uint8_t> grid = SolveRules::GridFromTexts(texts);
-    PuzzleSolvable = BoardSolver && BoardSolver(grid);
+    PuzzleSolvable = services_.Solve(grid);
 
     auto refuse = [&](const QString& message) {
         pointer.Release();
@@ -64,7 +48,7 @@ void frmTessary::SolveBoard(bool acceptEntered) {
     };
 
     if (acceptEntered) {
-        PuzzleString.clear();
+        model_.SetPuzzleString(QString());
         PuzzleAccepted = false;
         const QString refusal = SolveRules::EntryRefusal(
             PuzzleSolvable, [this] { return CountClues(); },
@@ -74,8 +58,8 @@ void frmTessary::SolveBoard(bool acceptEntered) {
             });
         if (!refusal.isEmpty()) return refuse(refusal);
         PuzzleAccepted = true;
-        PuzzleChanged = false;
-        PuzzleString = SolveRules::AcceptedBoardString(texts, grid);
+        model_.SetPuzzleChanged(false);
+        model_.SetPuzzleString(SolveRules::AcceptedBoardString(texts, grid));
     } else {
         // Digits the solver leaves after a failed search are guesses, and a
         // board whose digits already repeat comes back "solved" with the
@@ -84,17 +68,17 @@ void frmTessary::SolveBoard(bool acceptEntered) {
             return refuse(SolveRules::NoSolveMessage);
         for (int i = 0; i < 81; ++i) {
             if (!texts[i].isEmpty()) continue;
-            CellBox* cell = txtCell[i];
-            cell->setReadOnly(true);
-            Look::SetTextColour(cell, Look::FilledColor);
-            cell->setText(QString::number(grid[i]));
-            cell->show();
+            model_.SetCell(i, CellKind::Filled, QChar('0' + grid[i]));
+            ShowCell(i);
+            txtCell[i]->setReadOnly(true);
+            txtCell[i]->show();
         }
         SetHintItems(HintRules::ItemsAfter(HintRules::HintEvent::PuzzleSolved));
     }
 
     pointer.Release();
-    lblScore->setText(QStringLiteral("0"));
-    EndGame(QStringLiteral("solved"));
+    model_.SetScore(0);
+    ShowScore();
+    EndGame(StatusText::Solved);
     LoadingBoard = false;
 }

@@ -5,6 +5,7 @@
 #include "game/ClickLabel.h"
 #include "game/Look.h"
 #include "game/Platform.h"
+#include "game/SoundIds.h"
 #include "game/WindowPlace.h"
 #include "services/Numbers.h"
 #include "services/Twips.h"
@@ -63,9 +64,8 @@ void WhenFirstExposed(QWindow* window, QObject* context, std::function<void()> t
 }
 } // namespace
 
-frmTessary::frmTessary(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), SoundPlayer(&Platform::PlaySound),
-      BankSource(&Platform::BankPuzzle) {
+frmTessary::frmTessary(GameServices& services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), services_(services) {
     setObjectName(QStringLiteral("frmTessary"));
     setWindowTitle(QStringLiteral("Tessary Sudoku"));
     setWindowIcon(Platform::ProgramIcon());
@@ -520,8 +520,8 @@ void frmTessary::PlaceWindow() {
     const int tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
     const QString centreLeft = ScreenText((display.width() - width()) * tx / 2.0);
     const QString centreTop = ScreenText((display.height() - height()) * ty / 2.0);
-    const QString left = Platform::GetSet(QStringLiteral("ScreenPos/Left"), centreLeft);
-    const QString top = Platform::GetSet(QStringLiteral("ScreenPos/Top"), centreTop);
+    const QString left = services_.GetSet(QStringLiteral("ScreenPos/Left"), centreLeft);
+    const QString top = services_.GetSet(QStringLiteral("ScreenPos/Top"), centreTop);
     const QPoint centre(static_cast<int>(std::lround(centreLeft.toDouble() / tx)),
                         static_cast<int>(std::lround(centreTop.toDouble() / ty)));
     QList<QRect> screens;
@@ -535,7 +535,7 @@ void frmTessary::Form_Load() {
     // 1. Size (640 x 480 pixels); the volume track already measures in pixels.
     setFixedSize(640, 480);
     // 2.
-    Platform::RandomizeFromClock();
+    services_.RandomizeFromClock();
     // 3.
     LoadingBoard = true;
     txtCell[0]->setText(QString());
@@ -543,7 +543,7 @@ void frmTessary::Form_Load() {
     // 4.
     CreateBoard();
     // 6. The options column as it was left.
-    if (Platform::GetSet(QStringLiteral("ShowOptions"), QStringLiteral("True")) !=
+    if (services_.GetSet(QStringLiteral("ShowOptions"), QStringLiteral("True")) !=
         QLatin1String("true")) {
         cmdHideOptions->hide();
         ShowOptionsColumn(false, 7);
@@ -568,7 +568,7 @@ void frmTessary::Form_Load() {
     MaxHelpPage = 9;
     SongIndex = -1;
     const double page =
-        Platform::TextValue(Platform::GetSet(QStringLiteral("LastHelpPage"), QStringLiteral("0")));
+        Platform::TextValue(services_.GetSet(QStringLiteral("LastHelpPage"), QStringLiteral("0")));
     const long long rounded = RoundHalfEven(page);
     HelpPage = rounded < 0 || rounded > MaxHelpPage ? 0 : static_cast<int>(rounded);
     // 11.
@@ -597,11 +597,11 @@ void frmTessary::Form_Load() {
         OrigScreenH = screen->geometry().height();
     }
     // 14. Full-display mode is kept by the restore button being shown.
-    if (Platform::GetSet(QStringLiteral("ScreenPos/Maximized"), QStringLiteral("False")) !=
+    if (services_.GetSet(QStringLiteral("ScreenPos/Maximized"), QStringLiteral("False")) !=
         QLatin1String("true"))
         cmdRestoreDown->hide();
     // 15.
-    PlaySoundEffect(101);
+    PlaySoundEffect(SoundId::Start);
 }
 
 void frmTessary::HideStartCover() {
@@ -613,5 +613,5 @@ void frmTessary::HideStartCover() {
 }
 
 void frmTessary::PlaySoundEffect(int id) {
-    if (chkSounds->isChecked() && SoundPlayer) SoundPlayer(id);
+    if (chkSounds->isChecked()) services_.PlaySound(id);
 }

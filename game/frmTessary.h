@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/GameModel.h"
+#include "game/GameServices.h"
+
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -29,34 +32,30 @@ struct HintItems;
 class frmTessary : public QWidget {
     Q_OBJECT
   public:
-    explicit frmTessary(QWidget* parent = nullptr);
+    // `services` must outlive the window.
+    explicit frmTessary(GameServices& services, QWidget* parent = nullptr);
     ~frmTessary() override;
 
     // Start-up: sizes, creates the board, reads the window settings, shows
     // the window behind the start cover.
     void Form_Load();
 
+    // The game as it stands; the window only shows it. Changing it directly
+    // (to arrange a position) shows on the next refresh of the window.
+    const GameModel& Model() const { return model_; }
+    GameModel& Model() { return model_; }
+
     // --- shared fields -------------------------------------------------
-    QString PuzzleString;
     bool LoadingBoard = false;
-    int PossRow = 0, PossCol = 0;
     int OrigScreenW = 0, OrigScreenH = 0;
-    bool PuzzleChanged = false;
     bool OptionsShown = false;
     bool PuzzleSolvable = false;
     QString DupDigit, DupWhere;
     bool PuzzleAccepted = false;
-    bool CleanSolve = false;
     int HelpPage = 0;
     int CurrentCell = 0;
-    bool Dragging = false;
-    float DragX = 0, DragY = 0;
-    int ElapsedSeconds = 0;
-    int BasePoints = 0;
     int SongIndex = 0;
-    QString SongPath;
     int LastSong = 0;
-    bool LoadingOptions = false;
     int MaxHelpPage = 0;
 
     // --- controls --------------------------------------------------------
@@ -103,15 +102,13 @@ class frmTessary : public QWidget {
     QAction* mnuSolvePuzzle = nullptr;
     QMenu* mnuPopupFile = nullptr;
 
-    // Where sound effects and bank strings come from; tests substitute them.
-    std::function<void(int)> SoundPlayer;
-    std::function<std::string(int)> BankSource;
     // Milliseconds the start cover stays once the window is first on the
     // screen; tests that only need the window afterwards shorten it.
     int StartCoverTime = 400;
 
     // --- board and game state ----------------------------------------
-    void SetUpBoard();
+    // Sets the board up from a board string of 81 cell codes and starts the game.
+    void SetUpBoard(const QString& boardString);
     void StartGame();
     void EndGame(const QString& statusText);
     bool CountClues() const;
@@ -119,7 +116,8 @@ class frmTessary : public QWidget {
     void ResetPossible();
 
     // --- messages --------------------------------------------------------
-    void ShowMessage(const QString& text, const QString& mode);
+    // Returns the answer, which also stays in MsgAnswer.
+    QString ShowMessage(const QString& text, const QString& mode);
 
     // --- new puzzle -------------------------------------------------------
     void mnuDifficulty_Click(int index);
@@ -171,11 +169,20 @@ class frmTessary : public QWidget {
     void PlaceWindow();
     void HideStartCover();
 
-    void TakeBankPuzzle(int index);
+    // The bank string of difficulty `index` (0..3), which also sets the difficulty.
+    QString TakeBankPuzzle(int index);
     QString RotatePuzzle(const QString& source) const;
-    void UpdateScore();
     void PlaySoundEffect(int id);
     void CompleteBoard();
+    // What the board, clock and score show, from the model.
+    void ShowCell(int index);
+    void ShowBoard();
+    void ShowClock();
+    void ShowScore();
+    void ShowStatus();
+
+    GameServices& services_;
+    GameModel model_;
 
     QPixmap skinPicture_;
     bool startCoverUp_ = false;
@@ -191,11 +198,6 @@ class frmTessary : public QWidget {
 
   public:
     // --- solving, own puzzles, hints, side buttons ----------------------
-    // Runs the solver on 81 digits in place (0 = empty); true when it found a
-    // complete grid. The engine's solver unless a test substitutes one.
-    std::function<bool(std::vector<uint8_t>&)> BoardSolver = &EngineSolve;
-    static bool EngineSolve(std::vector<uint8_t>& grid);
-
     void SolveBoard(bool acceptEntered);
     bool FindDuplicate();
     void mnuEnterPuzzle_Click();
@@ -212,7 +214,6 @@ class frmTessary : public QWidget {
     // The change of a cell while an own puzzle is typed in; false outside it.
     bool EntryCellChange(int index);
     void SetClueOnlyEntry(bool on);
-    std::array<QString, 81> CellTexts() const;
     void SetHintItems(const HintRules::HintItems& items);
     QValidator* clueOnly_ = nullptr;
 };

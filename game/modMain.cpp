@@ -1,6 +1,7 @@
 #include "game/modMain.h"
 
 #include "dialogs/clsDIALOGS.h"
+#include "game/GameServices.h"
 #include "game/Platform.h"
 #include "game/frmTessary.h"
 #include "services/MessageBox.h"
@@ -13,9 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-
-// The one program-wide dialogs object; its end writes the dialogs' INI file.
-std::unique_ptr<clsDIALOGS> CommonDialogs;
 
 namespace {
 const char* programName = "tessary";
@@ -63,11 +61,13 @@ int Main(int argc, char** argv) {
     CommonDialogs = std::make_unique<clsDIALOGS>();
     int code = 0;
     {
-        frmTessary window;
+        ProgramServices services;
+        frmTessary window(services);
         window.setAttribute(Qt::WA_QuitOnClose);
         window.Form_Load();
         code = QApplication::exec();
     }
+    // Its end writes the dialogs' INI file while the application still runs.
     CommonDialogs.reset();
     return code;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "game/modTessary.h"
+
 #include <QString>
 
 #include <memory>
 
-class clsDIALOGS;
-
 // The one program-wide dialogs object, alive while the game runs.
-extern std::unique_ptr<clsDIALOGS> CommonDialogs;
+inline std::unique_ptr<clsDIALOGS>& CommonDialogs = Program().CommonDialogs;
 
 // The program's start: one instance only, the program-wide dialogs object,
 // then the game window. Returns the process exit code.

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QString>
-
-#include <array>
+#include "game/modTessary.h"
 
 // High-score work list: "score,name" entries; slot 13 takes a new entry.
-extern std::array<QString, 14> HighScores;
+inline std::array<QString, 14>& HighScores = Program().HighScores;

@@ -1,5 +1,11 @@
 #include "game/modTessary.h"
 
-QString MsgAnswer;
-Board::Candidates Possible;
-QString UpdateURL;
+#include "dialogs/clsDIALOGS.h"
+
+ProgramValues::ProgramValues() = default;
+ProgramValues::~ProgramValues() = default;
+
+ProgramValues& Program() {
+    static ProgramValues values;
+    return values;
+}

@@ -1,14 +1,30 @@
 #pragma once
 
-#include "game/BoardCode.h"
-
 #include <QString>
 
-// Program-wide values shared by the game's forms.
+#include <array>
+#include <memory>
 
-// Answer of the last message: "yes", "no", "okay", the typed name, or "".
-extern QString MsgAnswer;
-// Candidates of every cell, by row and column.
-extern Board::Candidates Possible;
-// Download page named by the version file.
-extern QString UpdateURL;
+class clsDIALOGS;
+
+// The values the whole program shares, owned by one object that lives as
+// long as the program.
+struct ProgramValues {
+    ProgramValues();
+    ~ProgramValues();
+
+    // Answer of the last message: "yes", "no", "okay", the typed name, or "".
+    QString MsgAnswer;
+    // Download page named by the version file.
+    QString UpdateURL;
+    // High-score work list: "score,name" entries; slot 13 takes a new entry.
+    std::array<QString, 14> HighScores;
+    // The one program-wide dialogs object, alive while the game runs.
+    std::unique_ptr<clsDIALOGS> CommonDialogs;
+};
+
+ProgramValues& Program();
+
+// The shared values under their usual names.
+inline QString& MsgAnswer = Program().MsgAnswer;
+inline QString& UpdateURL = Program().UpdateURL;

@@ -4,6 +4,7 @@
 // program, a window with recorded sounds and a fixed bank puzzle, and a way
 // to answer the modal message box with real key and mouse events.
 
+#include "FakeServices.h"
 #include "game/CellBox.h"
 #include "game/ClickLabel.h"
 #include "game/frmMessage.h"
@@ -58,13 +59,13 @@ inline std::unique_ptr<QSettings> Settings() {
 }
 
 struct Window {
-    frmTessary form;
-    std::vector<int> sounds;
+    FakeServices services;
+    frmTessary form{services};
+    std::vector<int>& sounds = services.sounds;
     std::vector<QString> messages; // texts shown through the message box
 
     Window() {
-        form.SoundPlayer = [this](int id) { sounds.push_back(id); };
-        form.BankSource = [](int) { return std::string(Bank); };
+        services.bank = [](int) { return std::string(Bank); };
         // The real one-second clock ticks at the pace of the machine, so a loaded machine adds
         // seconds a test does not expect. It keeps running as the game sets it, but its ticks go
         // nowhere: tests that count seconds tick it themselves with tmrClock_Timer().
@@ -82,7 +83,7 @@ struct Window {
     void releaseClock() { form.tmrClock->blockSignals(false); }
     int soundCount(int id) const { return int(std::count(sounds.begin(), sounds.end(), id)); }
     // The solution digit of an open cell, read from the board string.
-    QString solution(int cell) const { return QString(form.PuzzleString.at(cell)); }
+    QString solution(int cell) const { return QString(form.Model().PuzzleString().at(cell)); }
     int firstOpenCell(int from = 0) const {
         for (int i = from; i < 81; ++i)
             if (form.txtCell[i]->isHidden()) return i;

@@ -26,10 +26,7 @@ QColor TextColourOf(const QWidget* w) {
 class BoardTest : public QObject {
     Q_OBJECT
 
-    void setBoard(std::unique_ptr<Window>& w, const QString& codes) {
-        w->form.PuzzleString = codes;
-        w->form.SetUpBoard();
-    }
+    void setBoard(std::unique_ptr<Window>& w, const QString& codes) { w->form.SetUpBoard(codes); }
 
   private slots:
     void init() { ClearSettings(); }
@@ -218,8 +215,8 @@ class BoardTest : public QObject {
                 return true;
             }
         } spy;
-        frmTessary form;
-        form.SoundPlayer = [](int) {};
+        FakeServices services;
+        frmTessary form(services);
         spy.form = &form;
         qApp->installEventFilter(&spy);
         form.Form_Load();
@@ -289,7 +286,7 @@ class BoardTest : public QObject {
         QVERIFY(!w->form.lblOption[8]->isHidden());
         QVERIFY(w->form.tmrClock->isActive());
         QVERIFY(!w->form.LoadingBoard);
-        QVERIFY(w->form.PuzzleChanged);
+        QVERIFY(w->form.Model().PuzzleChanged());
         QCOMPARE(w->soundCount(101), 1);
         QCOMPARE(w->form.lblTimer->text(), QString("0:00"));
         QVERIFY(!w->form.lblTimer->isHidden() && !w->form.lblScore->isHidden());
@@ -355,7 +352,8 @@ class BoardTest : public QObject {
         codes[16] = QChar(solution.at(16).unicode() + 16);
         setBoard(w, codes);
         QVERIFY(w->form.CountClues());
-        w->form.txtCell[0]->hide(); // a hidden digit does not count
+        codes[16] = ' ';
+        setBoard(w, codes);
         QVERIFY(!w->form.CountClues());
     }
 

@@ -11,13 +11,12 @@ class ClockTest : public QObject {
     std::unique_ptr<Window> w;
 
     void startBeginner() {
-        w->form.PuzzleString = BoardWithOpen({10, 20, 30});
-        w->form.BasePoints = 25000;
-        w->form.lblScore->setText("25000");
-        w->form.SetUpBoard();
+        w->form.Model().SetBasePoints(25000);
+        w->form.Model().SetScore(25000);
+        w->form.SetUpBoard(BoardWithOpen({10, 20, 30}));
     }
     void tickFrom(int seconds) {
-        w->form.ElapsedSeconds = seconds;
+        w->form.Model().SetElapsedSeconds(seconds);
         w->form.tmrClock_Timer();
     }
     QString time() const { return w->form.lblTimer->text(); }
@@ -53,27 +52,27 @@ class ClockTest : public QObject {
     // one go by before the test looks.
     void theRealTimerTicks() {
         w->releaseClock();
-        QTRY_VERIFY_WITH_TIMEOUT(w->form.ElapsedSeconds >= 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->form.Model().ElapsedSeconds() >= 1, 10000);
         QVERIFY(time() != QString("0:00"));
         QVERIFY(score().toInt() < 25000);
     }
 
     void penalties() {
-        w->form.ElapsedSeconds = 3400;
+        w->form.Model().SetElapsedSeconds(3400);
         w->form.AddTimePenalty();
-        QCOMPARE(w->form.ElapsedSeconds, 3700);
+        QCOMPARE(w->form.Model().ElapsedSeconds(), 3700);
         QCOMPARE(time(), QString("1:01:40"));
         QCOMPARE(score(), QString("0"));
         // While stopped the penalty still counts and shows; the clock stays stopped.
-        w->form.ElapsedSeconds = 10;
+        w->form.Model().SetElapsedSeconds(10);
         QTest::mouseClick(w->form.lblOption[8], Qt::LeftButton); // pause
         w->form.AddTimePenalty();
         QCOMPARE(time(), QString("5:10"));
         QVERIFY(!w->form.tmrClock->isActive());
         // At the very top of the count the clock wraps instead of overflowing.
-        w->form.ElapsedSeconds = 2147483600;
+        w->form.Model().SetElapsedSeconds(2147483600);
         w->form.AddTimePenalty();
-        QCOMPARE(w->form.ElapsedSeconds, 0);
+        QCOMPARE(w->form.Model().ElapsedSeconds(), 0);
     }
 
     void pauseCoversTheBoardAndResumeRestores() {
@@ -95,13 +94,13 @@ class ClockTest : public QObject {
         QVERIFY(!w->form.txtCell[10]->hasFocus());
         QTest::keyClick(w->form.txtCell[10], Qt::Key_Backspace);
         QCOMPARE(w->form.txtCell[10]->text(), w->solution(10));
-        const int seconds = w->form.ElapsedSeconds;
+        const int seconds = w->form.Model().ElapsedSeconds();
         // A click on the cover resumes.
         QTest::mouseClick(w->form.picFrame[3], Qt::LeftButton);
         QCOMPARE(w->form.GameStatus(), QString("pause"));
         QVERIFY(w->form.picFrame[3]->isHidden());
         QVERIFY(w->form.tmrClock->isActive());
-        QCOMPARE(w->form.ElapsedSeconds, seconds);
+        QCOMPARE(w->form.Model().ElapsedSeconds(), seconds);
         for (QWidget* b : w->form.cmdSideNav)
             QVERIFY(!b->isHidden());
         QVERIFY(!w->form.chkSounds->isHidden() && !w->form.cmdHideOptions->isHidden());

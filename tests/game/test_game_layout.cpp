@@ -348,9 +348,9 @@ class LayoutTest : public QObject {
         QFETCH(int, seconds);
         openColumn();
         startGame(difficulty);
-        form().ElapsedSeconds = seconds - 1;
+        form().Model().SetElapsedSeconds(seconds - 1);
         form().tmrClock_Timer();
-        QCOMPARE(form().ElapsedSeconds, seconds);
+        QCOMPARE(form().Model().ElapsedSeconds(), seconds);
         state = QStringLiteral("running %1 at %2 s").arg(form().lblDifficulty->text()).arg(seconds);
         checkStrip();
         // The version and the update and donation links stay when the column closes.

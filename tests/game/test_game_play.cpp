@@ -20,10 +20,9 @@ class PlayTest : public QObject {
     std::vector<QString> shown; // texts of the message boxes
 
     void start(const QString& codes, int basePoints = 25000) {
-        w->form.PuzzleString = codes;
-        w->form.BasePoints = basePoints;
-        w->form.lblScore->setText(QString::number(basePoints));
-        w->form.SetUpBoard();
+        w->form.Model().SetBasePoints(basePoints);
+        w->form.Model().SetScore(basePoints);
+        w->form.SetUpBoard(codes);
         w->sounds.clear();
     }
     // Picks a difficulty the way the player does: side button, then the menu key.
@@ -51,14 +50,14 @@ class PlayTest : public QObject {
         pickDifficulty(Qt::Key_G);
         QCOMPARE(w->form.lblScore->text(), QString("200000"));
         QCOMPARE(w->form.lblDifficulty->text(), QString("genius"));
-        QCOMPARE(w->form.BasePoints, 200000);
+        QCOMPARE(w->form.Model().BasePoints(), 200000);
         QCOMPARE(w->form.GameStatus(), QString("pause"));
         QCOMPARE(w->soundCount(107), 1);
         QCOMPARE(w->soundCount(101), 1);
         QVERIFY(shown.empty()); // nothing on the board: no question
         // Turning back gives the bank board without its separators.
         const QString stored = Board::StripSeparators(QString::fromLatin1(Bank));
-        QString board = w->form.PuzzleString;
+        QString board = w->form.Model().PuzzleString();
         bool found = false;
         for (int turns = 0; turns < 4 && !found; ++turns) {
             found = board == stored;
@@ -87,27 +86,27 @@ class PlayTest : public QObject {
         const QString entry = Board::StripSeparators(QString::fromStdString(GetGeniusPuzzle()));
         script = {0.42, 0.77, turnDraw};
         drawn = 0;
-        w->form.BankSource = &Platform::BankPuzzle;
+        w->services.bank = nullptr; // the real banks
         w->form.mnuDifficulty_Click(3);
         SetRandomSource({});
         QCOMPARE(drawn, 3);
         QString expected = entry;
         for (int n = 0; n < turns; ++n)
             expected = Board::RotatePuzzle(expected);
-        QCOMPARE(w->form.PuzzleString, expected);
+        QCOMPARE(w->form.Model().PuzzleString(), expected);
     }
 
     void runningGameAsksBeforeGoingOn() {
         pickDifficulty(Qt::Key_E);
         w->form.tmrClock_Timer();
         w->form.tmrClock_Timer();
-        const QString board = w->form.PuzzleString;
+        const QString board = w->form.Model().PuzzleString();
         // "no" keeps everything.
         answerNext(Qt::Key_N);
         pickDifficulty(Qt::Key_A);
         QCOMPARE(shown, std::vector<QString>{"Say goodbye to puzzle now?"});
-        QCOMPARE(w->form.PuzzleString, board);
-        QCOMPARE(w->form.ElapsedSeconds, 2);
+        QCOMPARE(w->form.Model().PuzzleString(), board);
+        QCOMPARE(w->form.Model().ElapsedSeconds(), 2);
         QCOMPARE(w->form.lblDifficulty->text(), QString("beginner"));
         QVERIFY(w->form.tmrClock->isActive());
         // Closing the question counts as "no" too.
@@ -119,7 +118,7 @@ class PlayTest : public QObject {
         pickDifficulty(Qt::Key_A);
         QCOMPARE(w->form.lblDifficulty->text(), QString("advanced"));
         QCOMPARE(w->form.lblScore->text(), QString("100000"));
-        QCOMPARE(w->form.ElapsedSeconds, 0);
+        QCOMPARE(w->form.Model().ElapsedSeconds(), 0);
     }
 
     void endedGameIsReplacedWithoutAQuestion() {
@@ -136,14 +135,14 @@ class PlayTest : public QObject {
 
     void rightDigitStaysAsTheEntry() {
         start(BoardWithOpen({10, 20}));
-        w->form.PuzzleChanged = false;
+        w->form.Model().SetPuzzleChanged(false);
         w->type(10, w->solution(10));
         QCOMPARE(w->form.txtCell[10]->text(), w->solution(10));
         QVERIFY(!w->form.txtCell[10]->isHidden());
         QCOMPARE(w->form.txtCell[10]->palette().color(QPalette::Text), QColor(0, 0, 0));
         QCOMPARE(w->soundCount(103), 1);
-        QVERIFY(w->form.PuzzleChanged);
-        QCOMPARE(Possible[1][1], QString()); // candidates follow the new digit
+        QVERIFY(w->form.Model().PuzzleChanged());
+        QCOMPARE(w->form.Model().Possible()[1][1], QString()); // candidates follow the new digit
         QCOMPARE(w->form.GameStatus(), QString("pause"));
     }
 
@@ -157,8 +156,8 @@ class PlayTest : public QObject {
         QFETCH(QString, typed);
         start(BoardWithOpen({10, 20}));
         if (typed == "x") typed = QString::number(w->solution(10).toInt() % 9 + 1);
-        w->form.ElapsedSeconds = 42;
-        w->form.PuzzleChanged = false;
+        w->form.Model().SetElapsedSeconds(42);
+        w->form.Model().SetPuzzleChanged(false);
         QString inCellWhileShown;
         WhenMessageShows(
             [&](frmMessage* box) {
@@ -173,10 +172,10 @@ class PlayTest : public QObject {
         QCOMPARE(w->form.txtCell[10]->text(), QString());
         QVERIFY(!w->form.txtCell[10]->isHidden());
         QCOMPARE(w->form.focusWidget(), w->form.txtCell[10]);
-        QCOMPARE(w->form.ElapsedSeconds, 42);
+        QCOMPARE(w->form.Model().ElapsedSeconds(), 42);
         QCOMPARE(w->form.GameStatus(), QString("pause"));
-        QVERIFY(w->form.CleanSolve);
-        QVERIFY(!w->form.PuzzleChanged);
+        QVERIFY(w->form.Model().CleanSolve());
+        QVERIFY(!w->form.Model().PuzzleChanged());
         QCOMPARE(w->soundCount(103), 0);
     }
 
@@ -186,7 +185,7 @@ class PlayTest : public QObject {
         start(codes);
         w->type(10, "7");
         QCOMPARE(w->form.txtCell[10]->text(), QString("7"));
-        w->form.PuzzleString.clear(); // as while an own puzzle is typed in
+        w->form.Model().SetPuzzleString(QString()); // as while an own puzzle is typed in
         w->type(20, "q");
         QCOMPARE(w->form.txtCell[20]->text(), QString("q"));
     }
@@ -197,7 +196,7 @@ class PlayTest : public QObject {
         QTest::keyClick(w->form.txtCell[10], Qt::Key_Backspace);
         QCOMPARE(w->form.txtCell[10]->text(), QString());
         QVERIFY(!w->form.txtCell[10]->isHidden());
-        QVERIFY(!Possible[1][1].isEmpty());
+        QVERIFY(!w->form.Model().Possible()[1][1].isEmpty());
         // Leaving the cell hides the empty box.
         w->form.txtCell[0]->setFocus();
         QVERIFY(w->form.txtCell[10]->isHidden());
@@ -303,7 +302,7 @@ class PlayTest : public QObject {
 
     void completionAfterAHintIsLowerCase() {
         start(BoardWithOpen({30}));
-        w->form.CleanSolve = false; // a hint filled a square
+        w->form.Model().SetCleanSolve(false); // a hint filled a square
         WhenMessageShows(
             [](frmMessage* box) {
                 box->txtName->clear();
@@ -319,7 +318,7 @@ class PlayTest : public QObject {
 
     void noNameAtScoreZero() {
         start(BoardWithOpen({30}));
-        w->form.ElapsedSeconds = 3599;
+        w->form.Model().SetElapsedSeconds(3599);
         w->form.tmrClock_Timer();
         QCOMPARE(w->form.lblScore->text(), QString("0"));
         w->type(30, w->solution(30));

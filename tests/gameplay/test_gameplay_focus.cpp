@@ -84,10 +84,9 @@ class FocusTest : public QObject {
         QVERIFY(!cell(expected)->isHidden());
     }
     void start(std::initializer_list<int> open) {
-        f().PuzzleString = BoardWithOpen(open);
-        f().BasePoints = 25000;
-        f().lblScore->setText("25000");
-        f().SetUpBoard();
+        f().Model().SetBasePoints(25000);
+        f().Model().SetScore(25000);
+        f().SetUpBoard(BoardWithOpen(open));
         w->sounds.clear();
     }
     void answerMessage() {
@@ -252,7 +251,7 @@ class FocusTest : public QObject {
     void boxAnswersOnlyKeysItSawGoDown() {
         QFETCH(bool, fromMenu);
         start({10, 20});
-        const QString board = f().PuzzleString;
+        const QString board = f().Model().PuzzleString();
         const Qt::Key opener = fromMenu ? Qt::Key_Return : Qt::Key_O;
         bool openAfterRelease = false;
         answers.push_back([&](frmMessage* box) {
@@ -273,7 +272,7 @@ class FocusTest : public QObject {
         backToTheGame();
         QCOMPARE(messages, std::vector<QString>{fromMenu ? Goodbye : Whoops});
         QVERIFY(openAfterRelease);
-        QCOMPARE(f().PuzzleString, board); // answered "no": the game goes on
+        QCOMPARE(f().Model().PuzzleString(), board); // answered "no": the game goes on
         QCOMPARE(f().GameStatus(), QString("pause"));
     }
 
@@ -286,13 +285,13 @@ class FocusTest : public QObject {
         key(Qt::Key_E);
         QTRY_COMPARE(messages, std::vector<QString>{Goodbye});
         QTRY_VERIFY(!f().mnuPopupDifficulty->isVisible());
-        const QString board = f().PuzzleString;
+        const QString board = f().Model().PuzzleString();
         key(Qt::Key_Tab, Qt::ShiftModifier);
         verifyFocusSeen();
         key(Qt::Key_Space);
         QCOMPARE(f().GameStatus(), QString("pause"));
         QVERIFY(!f().lblOption[8]->isHidden());
-        QCOMPARE(f().PuzzleString, board);
+        QCOMPARE(f().Model().PuzzleString(), board);
         QVERIFY(f().CountClues());
     }
 
@@ -327,7 +326,7 @@ class FocusTest : public QObject {
         click(f().cmdSideNav[7]);
         QCOMPARE(f().lblDifficulty->text(), QString("unknown"));
         QCOMPARE(focus(), f().cmdSideNav[0]);
-        const QString board = f().PuzzleString;
+        const QString board = f().Model().PuzzleString();
         f().tmrClock_Timer();
         w->sounds.clear();
         key(Qt::Key_Space);
@@ -335,8 +334,8 @@ class FocusTest : public QObject {
         key(Qt::Key_Return);
         closeMenu(f().mnuPopupDifficulty);
         QCOMPARE(w->soundCount(101), 0); // no game started again
-        QCOMPARE(f().ElapsedSeconds, 1);
-        QCOMPARE(f().PuzzleString, board);
+        QCOMPARE(f().Model().ElapsedSeconds(), 1);
+        QCOMPARE(f().Model().PuzzleString(), board);
         verifyFocusSeen();
     }
     void cancelHandsTheKeysToLoad() {

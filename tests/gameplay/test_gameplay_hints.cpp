@@ -15,7 +15,7 @@ class HintsTest : public QObject {
     void game(int seconds = 0) {
         p->newEasyGame();
         p->f.tmrClock->stop();
-        p->f.ElapsedSeconds = seconds;
+        p->f.Model().SetElapsedSeconds(seconds);
         p->forget();
     }
     std::vector<int> blueCells() const {
@@ -50,14 +50,14 @@ class HintsTest : public QObject {
         const std::vector<int> blue = blueCells();
         QCOMPARE(blue.size(), size_t(1));
         const int cell = blue[0];
-        QCOMPARE(p->text(cell), QString(p->f.PuzzleString.at(cell)));
+        QCOMPARE(p->text(cell), QString(p->f.Model().PuzzleString().at(cell)));
         QVERIFY(p->locked(cell));
         QVERIFY(p->shown(p->f.txtCell[cell]));
         QCOMPARE(p->openCells().size(), open - 1);
         QCOMPARE(p->f.lblTimer->text(), QString("6:40"));
         QCOMPARE(p->f.lblScore->text(), QString("22216"));
         QCOMPARE(p->w.sounds, (std::vector<int>{107, 104}));
-        QVERIFY(!p->f.CleanSolve);
+        QVERIFY(!p->f.Model().CleanSolve());
         QVERIFY(fillEnabled());
         QVERIFY(clearEnabled());
         QCOMPARE(p->f.GameStatus(), QString("pause"));
@@ -65,11 +65,11 @@ class HintsTest : public QObject {
 
     void hintsKeepTheChangedFlag() {
         game();
-        p->f.PuzzleChanged = false;
+        p->f.Model().SetPuzzleChanged(false);
         p->hintMenu(Qt::Key_R);
-        QVERIFY(!p->f.PuzzleChanged);
+        QVERIFY(!p->f.Model().PuzzleChanged());
         p->hintMenu(Qt::Key_C);
-        QVERIFY(!p->f.PuzzleChanged);
+        QVERIFY(!p->f.Model().PuzzleChanged());
     }
 
     void lastSquaresEndTheGameSolved() {
@@ -120,7 +120,7 @@ class HintsTest : public QObject {
         QString givens;
         for (int i = 0; i < 81; ++i)
             if (p->colour(i) == Look::GivenColor) givens += p->text(i);
-        const int seconds = p->f.ElapsedSeconds;
+        const int seconds = p->f.Model().ElapsedSeconds();
         p->forget();
 
         p->hintMenu(Qt::Key_C);
@@ -136,7 +136,7 @@ class HintsTest : public QObject {
         for (int i = 0; i < 81; ++i)
             if (p->colour(i) == Look::GivenColor) givensAfter += p->text(i);
         QCOMPARE(givensAfter, givens);
-        QCOMPARE(p->f.ElapsedSeconds, seconds); // the penalties stay
+        QCOMPARE(p->f.Model().ElapsedSeconds(), seconds); // the penalties stay
         QVERIFY(seconds >= 600);
         QVERIFY(fillEnabled());
         QVERIFY(!clearEnabled());
@@ -155,21 +155,23 @@ class HintsTest : public QObject {
         game(10);
         std::vector<int> open = p->openCells();
         const int known = open.back();
+        QString codes = p->f.Model().PuzzleString();
         for (int cell : open)
-            if (cell != known) p->f.PuzzleString[cell] = ' ';
+            if (cell != known) codes[cell] = ' ';
+        p->f.Model().SetPuzzleString(codes);
         p->hintMenu(Qt::Key_R);
         QCOMPARE(blueCells(), std::vector<int>{known});
         QCOMPARE(p->f.GameStatus(), QString("pause")); // open cells remain
         QVERIFY(clearEnabled());
         QVERIFY(fillEnabled());
-        const int seconds = p->f.ElapsedSeconds;
+        const int seconds = p->f.Model().ElapsedSeconds();
         p->forget();
 
         p->hintMenu(Qt::Key_R);
         QCOMPARE(blueCells(), std::vector<int>{known});
         QVERIFY(!fillEnabled());
         QVERIFY(clearEnabled());
-        QCOMPARE(p->f.ElapsedSeconds, seconds);
+        QCOMPARE(p->f.Model().ElapsedSeconds(), seconds);
         QCOMPARE(p->w.sounds, std::vector<int>{107});
     }
 
@@ -180,8 +182,8 @@ class HintsTest : public QObject {
         p->w.type(open[1], p->w.solution(open[1]));
         QCursor during;
         bool solverRan = false;
-        auto engine = p->f.BoardSolver;
-        p->f.BoardSolver = [&](std::vector<uint8_t>& grid) {
+        auto engine = p->w.services.solver;
+        p->w.services.solver = [&](std::vector<uint8_t>& grid) {
             solverRan = true;
             if (QGuiApplication::overrideCursor()) during = *QGuiApplication::overrideCursor();
             return engine(grid);
@@ -194,7 +196,7 @@ class HintsTest : public QObject {
 
         for (size_t k = 0; k < open.size(); ++k) {
             const int cell = open[k];
-            QCOMPARE(p->text(cell), QString(p->f.PuzzleString.at(cell)));
+            QCOMPARE(p->text(cell), QString(p->f.Model().PuzzleString().at(cell)));
             QVERIFY(p->shown(p->f.txtCell[cell]));
             if (k < 2) {
                 // Still the player's digits, locked with the finished board.
@@ -225,10 +227,11 @@ class HintsTest : public QObject {
             const int other = open / 9 * 9 + c;
             if (p->colour(other) == Look::GivenColor) clash = p->text(other);
         }
-        p->f.LoadingBoard = true;
-        p->f.txtCell[open]->setText(clash);
-        p->f.txtCell[open]->show();
-        p->f.LoadingBoard = false;
+        // The clash as a player's entry in the board string, as a game file
+        // the game did not write could hold it.
+        QString codes = p->f.Model().PuzzleString();
+        codes[open] = QChar(clash.at(0).unicode() + 25);
+        p->f.SetUpBoard(codes);
         const size_t empty = p->openCells().size();
         p->hintMenu(Qt::Key_S);
         QCOMPARE(p->messages, std::vector<QString>{"Puzzle no good - no can solve!"});

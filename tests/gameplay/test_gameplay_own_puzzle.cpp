@@ -39,7 +39,7 @@ class OwnPuzzleTest : public QObject {
         QVERIFY(p->messages.empty()); // no puzzle on the board: nothing to ask
         QCOMPARE(p->sideShown(), (std::vector<int>{7, 8}));
         QVERIFY(f.InEntryMode());
-        QCOMPARE(f.PuzzleString, QString());
+        QCOMPARE(f.Model().PuzzleString(), QString());
         QVERIFY(p->shown(f.txtCell[0]));
         QCOMPARE(p->text(0), QString());
         QCOMPARE(QApplication::focusWidget(), f.txtCell[0]);
@@ -72,7 +72,7 @@ class OwnPuzzleTest : public QObject {
         QCOMPARE(p->messages, std::vector<QString>{TooFew});
         QCOMPARE(p->sounds(106), 0); // Finish itself is silent
         QVERIFY(p->f.InEntryMode());
-        QCOMPARE(p->f.PuzzleString, QString());
+        QCOMPARE(p->f.Model().PuzzleString(), QString());
         QVERIFY(!p->f.LoadingBoard);
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 
@@ -94,16 +94,16 @@ class OwnPuzzleTest : public QObject {
         std::vector<uint8_t> first(81, 0);
         for (int cell : clues)
             first[cell] = uint8_t(Solution[cell] - '0');
-        frmTessary::EngineSolve(first);
+        ProgramServices::EngineSolve(first);
 
         p->forget();
         finish();
         frmTessary& f = p->f;
         QVERIFY(f.PuzzleAccepted);
-        QVERIFY(!f.PuzzleChanged);
+        QVERIFY(!f.Model().PuzzleChanged());
         QCOMPARE(f.lblDifficulty->text(), QString("unknown"));
         QVERIFY(p->shown(f.lblDifficulty));
-        QCOMPARE(f.BasePoints, 25000);
+        QCOMPARE(f.Model().BasePoints(), 25000);
         QCOMPARE(f.lblScore->text(), QString("25000"));
         QCOMPARE(f.GameStatus(), QString("pause"));
         QVERIFY(f.tmrClock->isActive());
@@ -116,7 +116,7 @@ class OwnPuzzleTest : public QObject {
         bool differs = false;
         for (int i = 0; i < 81; ++i) {
             const bool clue = std::count(clues.begin(), clues.end(), i) > 0;
-            const QChar code = f.PuzzleString.at(i);
+            const QChar code = f.Model().PuzzleString().at(i);
             if (clue) {
                 QCOMPARE(code, QChar(Solution[i] + 16));
                 QVERIFY(p->locked(i));
@@ -134,7 +134,8 @@ class OwnPuzzleTest : public QObject {
         // Later digits are judged against that first solution.
         int other = -1;
         for (int i = 0; i < 81 && other < 0; ++i)
-            if (f.PuzzleString.at(i).isDigit() && first[i] != Solution[i] - '0') other = i;
+            if (f.Model().PuzzleString().at(i).isDigit() && first[i] != Solution[i] - '0')
+                other = i;
         p->forget();
         p->w.type(other, QString(QLatin1Char(Solution[other])));
         QCOMPARE(p->messages, std::vector<QString>{"Whoops!  That not fit."});
@@ -213,7 +214,7 @@ class OwnPuzzleTest : public QObject {
         QCOMPARE(p->messages, std::vector<QString>{message});
         QVERIFY(!p->busyPointerAtMessage);
         QVERIFY(p->f.InEntryMode());
-        QCOMPARE(p->f.PuzzleString, QString());
+        QCOMPARE(p->f.Model().PuzzleString(), QString());
         QVERIFY(!p->f.PuzzleAccepted);
         for (int i = 0; i < 81; ++i)
             QCOMPARE(p->text(i), board[i] == '.' ? QString() : QString(board[i]));
@@ -246,7 +247,7 @@ class OwnPuzzleTest : public QObject {
         finish();
         QVERIFY(p->messages.empty());
         QVERIFY(p->f.PuzzleAccepted);
-        QCOMPARE(p->f.PuzzleString.left(9), QString("ECDFGHIAB"));
+        QCOMPARE(p->f.Model().PuzzleString().left(9), QString("ECDFGHIAB"));
     }
 
     void fullBoardOfCluesIsNoCompletion() {
@@ -275,8 +276,8 @@ class OwnPuzzleTest : public QObject {
             for (int k = 0; k < 3; ++k)
                 QVERIFY(f.lblViewPos[3 * i + k]->isHidden());
         }
-        QCOMPARE(f.PuzzleString, QString());
-        QCOMPARE(f.ElapsedSeconds, 0);
+        QCOMPARE(f.Model().PuzzleString(), QString());
+        QCOMPARE(f.Model().ElapsedSeconds(), 0);
         QCOMPARE(f.lblTimer->text(), QString("0:00"));
         // The options column shows the clock label again when it is open.
         QCOMPARE(p->shown(f.lblTimer), f.OptionsShown);
@@ -304,13 +305,13 @@ class OwnPuzzleTest : public QObject {
         p->newEasyGame();
         p->hintMenu(Qt::Key_S);
         QCOMPARE(p->f.GameStatus(), QString("solved"));
-        const QString board = p->f.PuzzleString;
+        const QString board = p->f.Model().PuzzleString();
         p->forget();
         p->answers = {Qt::Key_N};
         p->enterOwnPuzzle();
         QCOMPARE(p->messages, std::vector<QString>{"Say goodbye to puzzle now?"});
         QVERIFY(!p->f.InEntryMode());
-        QCOMPARE(p->f.PuzzleString, board);
+        QCOMPARE(p->f.Model().PuzzleString(), board);
         for (int i = 0; i < 81; ++i)
             QVERIFY(!p->text(i).isEmpty());
 

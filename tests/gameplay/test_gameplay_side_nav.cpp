@@ -228,7 +228,7 @@ class SideNavTest : public QObject {
         p->forget();
         Play::choose(f.mnuPopupDifficulty, Qt::Key_C);
         QVERIFY(p->w.sounds.empty());
-        QCOMPARE(f.PuzzleString, QString());
+        QCOMPARE(f.Model().PuzzleString(), QString());
         QVERIFY(f.txtCell[0]->isHidden());
         QCOMPARE(p->sideShown(), all());
     }

@@ -3,6 +3,7 @@
 //   QT_QPA_PLATFORM=offscreen build/tools/gamepicture/gamepicture docs/game-in-progress.png
 #include "engine/Random.h"
 #include "game/CellBox.h"
+#include "game/GameServices.h"
 #include "game/Platform.h"
 #include "game/frmTessary.h"
 
@@ -12,6 +13,13 @@
 #include <QTimer>
 
 #include <cstdio>
+
+namespace {
+// The program's services without the sound: a picture needs no noise.
+struct SilentServices : ProgramServices {
+    void PlaySound(int) override {}
+};
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -24,8 +32,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Platform::LoadFonts();
 
-    frmTessary window;
-    window.SoundPlayer = [](int) {};
+    SilentServices services;
+    frmTessary window(services);
     window.Form_Load();
     Randomize(20261214);
     window.mnuDifficulty_Click(1);
@@ -34,10 +42,10 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 81 && typed < 9; ++i)
         if (window.txtCell[i]->isHidden()) {
             window.txtCell[i]->show();
-            window.txtCell[i]->setText(QString(window.PuzzleString.at(i)));
+            window.txtCell[i]->setText(QString(window.Model().PuzzleString().at(i)));
             ++typed;
         }
-    window.ElapsedSeconds = 753;
+    window.Model().SetElapsedSeconds(753);
     window.tmrClock_Timer();
     window.tmrClock->stop();
 

@@ -1,0 +1,40 @@
+#include "game/GameServices.h"
+
+#include "engine/modSudoku.h"
+#include "game/Platform.h"
+
+void ProgramServices::PlaySound(int id) {
+    Platform::PlaySound(id);
+}
+
+QString ProgramServices::GetSet(const QString& keyPath, const QString& defaultValue,
+                                const QString& flag) {
+    return Platform::GetSet(keyPath, defaultValue, flag);
+}
+
+void ProgramServices::SaveSet(const QString& keyPath, const QString& value) {
+    Platform::SaveSet(keyPath, value);
+}
+
+std::string ProgramServices::BankPuzzle(int difficulty) {
+    return Platform::BankPuzzle(difficulty);
+}
+
+double ProgramServices::Rnd() {
+    return Platform::Rnd();
+}
+
+void ProgramServices::RandomizeFromClock() {
+    Platform::RandomizeFromClock();
+}
+
+bool ProgramServices::Solve(std::vector<uint8_t>& grid) {
+    return EngineSolve(grid);
+}
+
+bool ProgramServices::EngineSolve(std::vector<uint8_t>& grid) {
+    LoadGrid(grid);
+    const bool solvable = SolveGrid();
+    GetGrid(grid);
+    return solvable;
+}

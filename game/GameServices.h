@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What the game window asks of the world outside it: sound effects, the
+// settings store, bank puzzles, random numbers and the solver. The program
+// hands the window ProgramServices; tests hand it a fake.
+class GameServices {
+  public:
+    virtual ~GameServices() = default;
+
+    // Sound effect `id`, not waited for.
+    virtual void PlaySound(int id) = 0;
+    virtual QString GetSet(const QString& keyPath, const QString& defaultValue,
+                           const QString& flag = QString()) = 0;
+    virtual void SaveSet(const QString& keyPath, const QString& value) = 0;
+    // Bank string (90 characters) of difficulty 0..3.
+    virtual std::string BankPuzzle(int difficulty) = 0;
+    // Uniform in [0, 1).
+    virtual double Rnd() = 0;
+    virtual void RandomizeFromClock() = 0;
+    // Solves 81 digits in place (0 = empty); true when it found a complete grid.
+    virtual bool Solve(std::vector<uint8_t>& grid) = 0;
+};
+
+// The real services: the program's sounds, settings file, banks, random
+// numbers and the engine's solver.
+class ProgramServices : public GameServices {
+  public:
+    void PlaySound(int id) override;
+    QString GetSet(const QString& keyPath, const QString& defaultValue,
+                   const QString& flag = QString()) override;
+    void SaveSet(const QString& keyPath, const QString& value) override;
+    std::string BankPuzzle(int difficulty) override;
+    double Rnd() override;
+    void RandomizeFromClock() override;
+    bool Solve(std::vector<uint8_t>& grid) override;
+
+    // The engine's solver, for callers that need it without a window.
+    static bool EngineSolve(std::vector<uint8_t>& grid);
+};

@@ -1,3 +1,0 @@
-#include "game/modSort.h"
-
-std::array<QString, 14> HighScores;
