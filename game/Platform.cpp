@@ -18,7 +18,7 @@
 namespace Platform {
 
 void PlaySound(int id) {
-    PlaySoundEffect(id);
+    PlaySoundEffect(id, Catalogue::Sound);
 }
 
 QString GetSet(const QString& keyPath, const QString& defaultValue, const QString& flag) {
