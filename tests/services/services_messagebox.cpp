@@ -95,4 +95,4 @@ class MessageBoxTest : public QObject {
 };
 
 QTEST_MAIN(MessageBoxTest)
-#include "test_messagebox.moc"
+#include "services_messagebox.moc"

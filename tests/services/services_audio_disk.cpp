@@ -97,4 +97,4 @@ class AudioDiskTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(AudioDiskTest)
-#include "test_audio_disk.moc"
+#include "services_audio_disk.moc"

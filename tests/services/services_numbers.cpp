@@ -201,4 +201,4 @@ class NumbersTest : public QObject {
 };
 
 QTEST_APPLESS_MAIN(NumbersTest)
-#include "test_numbers.moc"
+#include "services_numbers.moc"

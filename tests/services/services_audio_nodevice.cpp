@@ -26,4 +26,4 @@ class AudioNoDeviceTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(AudioNoDeviceTest)
-#include "test_audio_nodevice.moc"
+#include "services_audio_nodevice.moc"
