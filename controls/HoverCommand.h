@@ -26,8 +26,8 @@
 // the active one and no modal window blocks it, and lets go as soon as one of these ends.
 //
 // A new button has every property empty (Enabled false included) until the host fills it with
-// InitProperties, ReadProperties or LoadStoredLayout (controls/StoredLayouts.h). Use SetEnabled,
-// not the widget's setEnabled, to enable or disable it.
+// InitProperties or ReadProperties. Use SetEnabled, not the widget's setEnabled, to enable or
+// disable it.
 //
 // Style bits: 1 flat (edge only in hover and pressed looks, raised edge while focused),
 // 2 thin edges and a 1-pixel press shift, 8 caption in HighlightColor when hovered,

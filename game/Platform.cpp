@@ -1,12 +1,12 @@
 #include "game/Platform.h"
 
 #include "controls/HoverCommand.h"
-#include "controls/StoredLayouts.h"
 #include "engine/Random.h"
 #include "engine/mod_P1_Easy.h"
 #include "engine/mod_P2_Intermediate.h"
 #include "engine/mod_P3_Advanced.h"
 #include "engine/mod_P4_Genius.h"
+#include "game/ButtonLayouts.h"
 #include "resources/Catalogue.h"
 #include "services/KeyCodes.h"
 #include "services/Numbers.h"
@@ -18,7 +18,7 @@
 namespace Platform {
 
 void PlaySound(int id) {
-    PlaySoundEffect(id);
+    PlaySoundEffect(id, Catalogue::Sound);
 }
 
 QString GetSet(const QString& keyPath, const QString& defaultValue, const QString& flag) {
@@ -92,7 +92,7 @@ double TextValue(const QString& text) {
 
 QWidget* MakeSkinnedButton(QWidget* parent, const QString& name, std::function<void()> onClick) {
     auto* button = new HoverCommand(parent);
-    LoadStoredLayout(*button, name);
+    ButtonLayouts::Load(*button, name);
     button->setObjectName(name);
     if (onClick) QObject::connect(button, &HoverCommand::Click, button, std::move(onClick));
     return button;

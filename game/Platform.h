@@ -16,7 +16,7 @@ class QWidget;
 // library details and gives tests one place to look.
 namespace Platform {
 
-// Sound effect `id` from the program's resources, not waited for.
+// Sound effect `id` from the resource catalogue, not waited for.
 void PlaySound(int id);
 
 QString GetSet(const QString& keyPath, const QString& defaultValue,

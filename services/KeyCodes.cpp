@@ -6,32 +6,32 @@ namespace {
 int shiftedDigitCode(int key) {
     switch (key) {
     case Qt::Key_ParenRight:
-        return KeyCode::Digit0;
+        return KeyCode::Digit(0);
     case Qt::Key_Exclam:
-        return KeyCode::Digit0 + 1;
+        return KeyCode::Digit(1);
     case Qt::Key_At:
-        return KeyCode::Digit0 + 2;
+        return KeyCode::Digit(2);
     case Qt::Key_NumberSign:
-        return KeyCode::Digit0 + 3;
+        return KeyCode::Digit(3);
     case Qt::Key_Dollar:
-        return KeyCode::Digit0 + 4;
+        return KeyCode::Digit(4);
     case Qt::Key_Percent:
-        return KeyCode::Digit0 + 5;
+        return KeyCode::Digit(5);
     case Qt::Key_AsciiCircum:
-        return KeyCode::Digit0 + 6;
+        return KeyCode::Digit(6);
     case Qt::Key_Ampersand:
-        return KeyCode::Digit0 + 7;
+        return KeyCode::Digit(7);
     case Qt::Key_Asterisk:
-        return KeyCode::Digit0 + 8;
+        return KeyCode::Digit(8);
     case Qt::Key_ParenLeft:
-        return KeyCode::Digit0 + 9;
+        return KeyCode::Digit(9);
     default:
         return 0;
     }
 }
 
 int keypadCode(int key) {
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) return KeyCode::Numpad0 + (key - Qt::Key_0);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return KeyCode::Numpad(key - Qt::Key_0);
     switch (key) {
     case Qt::Key_Asterisk:
         return KeyCode::Multiply;
@@ -55,7 +55,7 @@ int KeyCodeOf(int key, Qt::KeyboardModifiers modifiers) {
         if (const int code = keypadCode(key)) return code;
     }
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return KeyCode::A + (key - Qt::Key_A);
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) return KeyCode::Digit0 + (key - Qt::Key_0);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return KeyCode::Digit(key - Qt::Key_0);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return KeyCode::F1 + (key - Qt::Key_F1);
     // Latin-1 letters beyond A..Z have no classic code; lower-case key values
     // do not occur in Qt (letters are reported in upper case).
@@ -123,8 +123,8 @@ int KeyCodeOf(const QKeyEvent& event) {
 
 int ShiftStateOf(Qt::KeyboardModifiers modifiers) {
     int state = 0;
-    if (modifiers & Qt::ShiftModifier) state |= 1;
-    if (modifiers & Qt::ControlModifier) state |= 2;
-    if (modifiers & Qt::AltModifier) state |= 4;
+    if (modifiers & Qt::ShiftModifier) state |= ShiftState::Shift;
+    if (modifiers & Qt::ControlModifier) state |= ShiftState::Ctrl;
+    if (modifiers & Qt::AltModifier) state |= ShiftState::Alt;
     return state;
 }

@@ -2,11 +2,13 @@
 
 #include <QKeyEvent>
 
-// Classic key codes: the numbers the game's key handlers compare.
+// Classic key codes: the numbers the game's key handlers compare. Code that compares key codes
+// names them here rather than writing the numbers.
 namespace KeyCode {
-constexpr int Back = 8;
+constexpr int Back = 8; // Backspace
 constexpr int Tab = 9;
 constexpr int Return = 13;
+constexpr int Enter = Return; // the keypad's Enter gives the same code
 constexpr int Shift = 16;
 constexpr int Control = 17;
 constexpr int Menu = 18; // Alt
@@ -37,7 +39,26 @@ constexpr int Plus = 187; // the "=" / "+" key
 constexpr int Comma = 188;
 constexpr int Minus = 189;
 constexpr int Period = 190;
+
+// The code of digit 0..9 on the digit row, of letter 'A'..'Z' (either case), and of keypad digit
+// 0..9 with Num Lock on.
+constexpr int Digit(int digit) {
+    return Digit0 + digit;
+}
+constexpr int Letter(char letter) {
+    return A + ((letter >= 'a' ? letter - ('a' - 'A') : letter) - 'A');
+}
+constexpr int Numpad(int digit) {
+    return Numpad0 + digit;
+}
 } // namespace KeyCode
+
+// The bits of ShiftStateOf.
+namespace ShiftState {
+constexpr int Shift = 1;
+constexpr int Ctrl = 2;
+constexpr int Alt = 4;
+} // namespace ShiftState
 
 // The classic code of the key behind a Qt key event; 0 for a key without one.
 // Letters give the same code in either case; keypad digits (with Num Lock on)
@@ -45,5 +66,5 @@ constexpr int Period = 190;
 int KeyCodeOf(const QKeyEvent& event);
 int KeyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers);
 
-// Shift state of mouse and key events: 1 Shift, 2 Ctrl, 4 Alt, added up.
+// Shift state of mouse and key events: the ShiftState bits of the held modifiers, added up.
 int ShiftStateOf(Qt::KeyboardModifiers modifiers);

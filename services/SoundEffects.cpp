@@ -2,10 +2,6 @@
 
 #include "services/AudioDevice.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QString>
-
 #include <SDL_mixer.h>
 
 #include <map>
@@ -18,10 +14,8 @@ std::map<int, Mix_Chunk*>& chunks() {
     return cache;
 }
 
-Mix_Chunk* load(int id) {
-    QFile file(QStringLiteral(":/sounds/%1.wav").arg(id));
-    if (!file.open(QIODevice::ReadOnly)) return nullptr;
-    const QByteArray data = file.readAll();
+Mix_Chunk* load(int id, const SoundSource& source) {
+    const QByteArray data = source ? source(id) : QByteArray();
     if (data.isEmpty()) return nullptr;
     // The chunk gets its own copy of the samples, so the bytes may go.
     SDL_RWops* rw = SDL_RWFromConstMem(data.constData(), static_cast<int>(data.size()));
@@ -35,11 +29,11 @@ void releaseChunks() {
 }
 } // namespace
 
-void PlaySoundEffect(int id) {
+void PlaySoundEffect(int id, const SoundSource& source) {
     if (!AudioDeviceReady()) return;
     static const bool hooked = (OnAudioDeviceClosing(releaseChunks), true);
     (void)hooked;
     auto found = chunks().find(id);
-    if (found == chunks().end()) found = chunks().emplace(id, load(id)).first;
+    if (found == chunks().end()) found = chunks().emplace(id, load(id, source)).first;
     if (found->second) Mix_PlayChannel(SoundEffectChannel, found->second, 0);
 }

@@ -1,8 +1,10 @@
-# Fails when a source file includes a layer it must not reach.
+# Fails when a source file includes a layer it must not reach, or opens an embedded file by path.
 #   engine/     plain C++: only engine/ and the standard library (no Qt, SDL, X11)
 #   resources/  only resources/ (and Qt)
 #   services/, controls/, dialogs/, resources/, bench/  never game/
+#   services/, controls/  never resources/: the caller hands in pictures and sounds
 #   tools/      game/ only from the tool that draws the window (tools/gamepicture)
+#   Only resources/ opens the program's embedded files (":/..."); the rest asks its catalogue.
 # Usage: cmake -DROOT=<source tree> -P check_layers.cmake
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT not set")
@@ -10,11 +12,16 @@ endif()
 
 set(violations "")
 
+# Lines of the area's sources that match `select` (all includes by default) and `pattern`.
 function(check_area area pattern why)
+  set(select "^[ \t]*#[ \t]*include")
+  if(ARGC GREATER 3)
+    set(select "${ARGV3}")
+  endif()
   file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${area}/*.h ${ROOT}/${area}/*.cpp
        ${ROOT}/${area}/*.hpp ${ROOT}/${area}/*.cc)
   foreach(f ${files})
-    file(STRINGS ${ROOT}/${f} lines REGEX "^[ \t]*#[ \t]*include")
+    file(STRINGS ${ROOT}/${f} lines REGEX "${select}")
     foreach(line ${lines})
       if(line MATCHES "${pattern}")
         list(APPEND violations "${f}: ${line}  (${why})")
@@ -31,6 +38,12 @@ check_area(resources "#[ \t]*include[ \t]*\"(engine|services|controls|dialogs|ga
 foreach(area services controls dialogs resources bench)
   check_area(${area} "#[ \t]*include[ \t]*\"game/" "only the game uses the game")
 endforeach()
+foreach(area services controls)
+  check_area(${area} "#[ \t]*include[ \t]*\"resources/" "the caller hands in pictures and sounds")
+endforeach()
+foreach(area engine services controls dialogs game tools bench)
+  check_area(${area} "\":/" "embedded files are found through resources/Catalogue.h" "\":/")
+endforeach()
 
 # Tools: every tool but the window's picture tool stays out of game/.
 file(GLOB tool_dirs LIST_DIRECTORIES true RELATIVE ${ROOT}/tools ${ROOT}/tools/*)
@@ -42,6 +55,6 @@ endforeach()
 
 if(violations)
   list(JOIN violations "\n  " text)
-  message(FATAL_ERROR "Forbidden includes:\n  ${text}")
+  message(FATAL_ERROR "Forbidden dependencies:\n  ${text}")
 endif()
 message(STATUS "layers ok")

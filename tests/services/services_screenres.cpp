@@ -117,4 +117,4 @@ class ScreenResTest : public QObject {
 };
 
 QTEST_MAIN(ScreenResTest)
-#include "test_screenres.moc"
+#include "services_screenres.moc"

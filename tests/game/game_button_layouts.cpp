@@ -1,9 +1,9 @@
 // The stored layouts of the game window's sixteen buttons, loaded through the property store.
-// Also writes their looks to contact_sheet/game_sheet.png of the build folder for review by eye.
-#include "ButtonTestSupport.h"
-
+// Also writes their looks to button_sheet/sheet.png of the build folder for review by eye.
 #include "controls/FacePainter.h"
-#include "controls/StoredLayouts.h"
+#include "controls/HoverCommand.h"
+#include "controls/OleColor.h"
+#include "game/ButtonLayouts.h"
 #include "resources/Catalogue.h"
 
 #include <QApplication>
@@ -11,9 +11,7 @@
 #include <QPainter>
 #include <QTest>
 
-using namespace testsupport;
-
-class StoredLayoutsTest : public QObject {
+class ButtonLayoutsTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -39,10 +37,10 @@ class StoredLayoutsTest : public QObject {
         QFETCH(QString, name);
         QFETCH(QSize, size);
         QFETCH(quint32, backColor);
-        QVERIFY(StoredLayoutNames().contains(name));
+        QVERIFY(ButtonLayouts::Names().contains(name));
 
         // Stored as a saved layout holds it: lower-case keys, defaults left out.
-        const PropertyBag bag = StoredLayout(name);
+        const PropertyBag bag = ButtonLayouts::Layout(name);
         for (const QString& key : bag.Keys())
             QCOMPARE(key, key.toLower());
         for (const char* key : {"enabled", "grabbg", "bgpicture", "highlightcolor"})
@@ -50,7 +48,7 @@ class StoredLayoutsTest : public QObject {
 
         QWidget host;
         HoverCommand& b = *new HoverCommand(&host);
-        QVERIFY(LoadStoredLayout(b, name));
+        QVERIFY(ButtonLayouts::Load(b, name));
         QCOMPARE(b.objectName(), name);
         QCOMPARE(b.size(), size);
         QCOMPARE(b.Caption(), QString(""));
@@ -93,23 +91,23 @@ class StoredLayoutsTest : public QObject {
     }
 
     void namesAndUnknownButtons() {
-        QCOMPARE(StoredLayoutNames().size(), 16);
+        QCOMPARE(ButtonLayouts::Names().size(), 16);
         HoverCommand b;
-        QVERIFY(LoadStoredLayout(b, "cmdSideNav(3)"));
+        QVERIFY(ButtonLayouts::Load(b, "cmdSideNav(3)"));
         QCOMPARE(b.objectName(), QString("cmdSideNav3"));
         HoverCommand untouched;
         untouched.setObjectName("keep");
-        QVERIFY(!LoadStoredLayout(untouched, "cmdNothing"));
+        QVERIFY(!ButtonLayouts::Load(untouched, "cmdNothing"));
         QCOMPARE(untouched.objectName(), QString("keep"));
         QCOMPARE(untouched.Style(), 0);
-        QCOMPARE(StoredLayout("cmdNothing").Count(), 0);
+        QCOMPARE(ButtonLayouts::Layout("cmdNothing").Count(), 0);
     }
 
     // The game window's sixteen buttons as stored, in their normal, hover and pressed looks.
     void writeGameButtons() {
-        QDir dir(CONTACT_SHEET_DIR);
+        QDir dir(BUTTON_SHEET_DIR);
         QVERIFY(dir.mkpath("."));
-        const QStringList names = StoredLayoutNames();
+        const QStringList names = ButtonLayouts::Names();
         const int cellW = 100, cellH = 62, labelW = 130;
         QImage sheet(labelW + cellW * 3, 20 + cellH * names.size(), QImage::Format_RGB32);
         sheet.fill(QColor(90, 90, 90)); // dark, so white and cream faces stand out
@@ -121,7 +119,7 @@ class StoredLayoutsTest : public QObject {
         int row = 0;
         for (const QString& name : names) {
             HoverCommand b;
-            QVERIFY(LoadStoredLayout(b, name));
+            QVERIFY(ButtonLayouts::Load(b, name));
             const int top = 20 + cellH * row++;
             p.drawText(4, top + 20, name);
             for (int look = 0; look < 3; ++look) {
@@ -140,14 +138,14 @@ class StoredLayoutsTest : public QObject {
                 in.highlightColor = b.HighlightColor();
                 in.palette = b.palette();
                 const QImage face = PaintFace(in);
-                QVERIFY(face.save(dir.filePath("game_" + name + "_" + looks[look] + ".png")));
+                QVERIFY(face.save(dir.filePath(name + "_" + looks[look] + ".png")));
                 p.drawImage(labelW + cellW * look + 4, top + 4, face);
             }
         }
         p.end();
-        QVERIFY(sheet.save(dir.filePath("game_sheet.png")));
+        QVERIFY(sheet.save(dir.filePath("sheet.png")));
     }
 };
 
-QTEST_MAIN(StoredLayoutsTest)
-#include "controls_stored_layouts.moc"
+QTEST_MAIN(ButtonLayoutsTest)
+#include "game_button_layouts.moc"

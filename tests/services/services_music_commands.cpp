@@ -217,4 +217,4 @@ class MusicCommandsTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(MusicCommandsTest)
-#include "test_music_commands.moc"
+#include "services_music_commands.moc"

@@ -1,7 +1,7 @@
 # Runs the asset generator into a scratch folder and compares every picture and sound with the
 # committed one, so a change to the generator cannot land without its regenerated files.
 # Usage: cmake -DGENERATOR=... -DCOMPARE=... -DSOURCE=<repo>/resources
-#        -DSCRATCH=<dir> -P ReproduceAssets.cmake
+#        -DSCRATCH=<dir> -P resources_reproduced.cmake
 file(REMOVE_RECURSE ${SCRATCH})
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen

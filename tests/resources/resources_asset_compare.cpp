@@ -228,4 +228,4 @@ class AssetCompareTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(AssetCompareTest)
-#include "test_asset_compare.moc"
+#include "resources_asset_compare.moc"

@@ -152,4 +152,4 @@ int main(int argc, char** argv) {
     ScreenResX11Test test;
     return QTest::qExec(&test, argc, argv);
 }
-#include "test_screenres_x11.moc"
+#include "services_screenres_x11.moc"

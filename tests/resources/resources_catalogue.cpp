@@ -275,4 +275,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_resources.moc"
+#include "resources_catalogue.moc"

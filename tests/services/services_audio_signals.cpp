@@ -38,4 +38,4 @@ int main(int argc, char** argv) {
     AudioSignalsTest test;
     return QTest::qExec(&test, argc, argv);
 }
-#include "test_audio_signals.moc"
+#include "services_audio_signals.moc"

@@ -180,4 +180,4 @@ class DialogIniTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(DialogIniTest)
-#include "test_dialog_ini.moc"
+#include "dialogs_ini.moc"

@@ -90,4 +90,4 @@ int main(int argc, char** argv) {
     SingleInstanceTest test;
     return QTest::qExec(&test, argc, argv);
 }
-#include "test_singleinstance.moc"
+#include "services_singleinstance.moc"

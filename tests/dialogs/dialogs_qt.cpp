@@ -345,4 +345,4 @@ class QtDialogsTest : public QObject {
 };
 
 QTEST_MAIN(QtDialogsTest)
-#include "test_qt_dialogs.moc"
+#include "dialogs_qt.moc"

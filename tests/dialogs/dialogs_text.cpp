@@ -165,4 +165,4 @@ class DialogTextTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(DialogTextTest)
-#include "test_dialog_text.moc"
+#include "dialogs_text.moc"

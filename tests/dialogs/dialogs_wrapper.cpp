@@ -655,4 +655,4 @@ class DialogsTest : public QObject {
 };
 
 QTEST_MAIN(DialogsTest)
-#include "test_dialogs.moc"
+#include "dialogs_wrapper.moc"

@@ -137,4 +137,4 @@ class MusicPlaybackTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(MusicPlaybackTest)
-#include "test_music_playback.moc"
+#include "services_music_playback.moc"

@@ -1,3 +1,4 @@
+#include "FixtureSounds.h"
 #include "services/AudioDevice.h"
 #include "services/SoundEffects.h"
 #include "services/modMusic.h"
@@ -48,8 +49,8 @@ class AudioDiskTest : public QObject {
     }
 
     void missingAndBrokenSoundsPlayNothing() {
-        PlaySoundEffect(999); // no such resource
-        PlaySoundEffect(102); // a WAVE header cut short
+        PlaySoundEffect(999, FixtureSound); // no such sound
+        PlaySoundEffect(102, FixtureSound); // a WAVE header cut short
         QVERIFY(AudioDeviceReady());
         // A third of a second mixed: anything started above would be in it.
         QTRY_VERIFY_WITH_TIMEOUT(outputSize() >= BytesPerSecond / 3, 10000);
@@ -58,8 +59,22 @@ class AudioDiskTest : public QObject {
 
     void effectIsHeard() {
         const qint64 start = outputSize();
-        PlaySoundEffect(101);
+        PlaySoundEffect(101, FixtureSound);
         QTRY_VERIFY_WITH_TIMEOUT(heardSince(start), 5000);
+    }
+
+    // An effect is read from its source once; later plays use the decoded copy, also for a
+    // sound that could not be read.
+    void sourceIsReadOncePerEffect() {
+        QList<int> asked;
+        const SoundSource counting = [&asked](int id) {
+            asked << id;
+            return FixtureSound(id);
+        };
+        for (int round = 0; round < 3; ++round)
+            for (int id : {101, 102, 103})
+                PlaySoundEffect(id, counting);
+        QCOMPARE(asked, QList<int>{103}); // 101 and 102 were read by the cases above
     }
 
     void musicIsHeardOnTheSameDevice() {
@@ -75,11 +90,11 @@ class AudioDiskTest : public QObject {
 
     void silentAfterDeviceClosed() {
         CloseAudioDevice();
-        PlaySoundEffect(101);
+        PlaySoundEffect(101, FixtureSound);
         QVERIFY(!AudioDeviceReady());
         QVERIFY(MciOpen(0, "MusicFile", FIXTURES "/song.mp3", "MPEGVideo") != "Success");
     }
 };
 
 QTEST_GUILESS_MAIN(AudioDiskTest)
-#include "test_audio_disk.moc"
+#include "services_audio_disk.moc"

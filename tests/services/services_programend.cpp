@@ -143,4 +143,4 @@ int main(int argc, char** argv) {
     ProgramEndTest test;
     return QTest::qExec(&test, argc, argv);
 }
-#include "test_programend.moc"
+#include "services_programend.moc"

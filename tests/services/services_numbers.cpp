@@ -181,12 +181,24 @@ class NumbersTest : public QObject {
         QCOMPARE(KeyCodeOf(event), code);
     }
 
+    // The names the handlers compare give the classic numbers of the table above.
+    void namedCodes() {
+        QCOMPARE(KeyCode::Enter, 13);
+        QCOMPARE(KeyCode::Digit(0), 48);
+        QCOMPARE(KeyCode::Digit(9), 57);
+        QCOMPARE(KeyCode::Letter('N'), 78);
+        QCOMPARE(KeyCode::Letter('y'), 89);
+        QCOMPARE(KeyCode::Numpad(9), 105);
+        QCOMPARE(KeyCodeOf(Qt::Key_O, Qt::ShiftModifier), KeyCode::Letter('O'));
+    }
+
     void shiftState() {
         QCOMPARE(ShiftStateOf(Qt::NoModifier), 0);
         QCOMPARE(ShiftStateOf(Qt::ShiftModifier | Qt::AltModifier), 5);
+        QCOMPARE(ShiftStateOf(Qt::AltModifier), ShiftState::Alt);
         QCOMPARE(ShiftStateOf(Qt::ControlModifier | Qt::KeypadModifier), 2);
     }
 };
 
 QTEST_APPLESS_MAIN(NumbersTest)
-#include "test_numbers.moc"
+#include "services_numbers.moc"

@@ -205,4 +205,4 @@ class GetSetTest : public QObject {
 };
 
 QTEST_APPLESS_MAIN(GetSetTest)
-#include "test_getset.moc"
+#include "services_getset.moc"

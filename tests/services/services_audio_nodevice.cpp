@@ -1,3 +1,4 @@
+#include "FixtureSounds.h"
 #include "services/AudioDevice.h"
 #include "services/SoundEffects.h"
 #include "services/modMusic.h"
@@ -10,7 +11,7 @@ class AudioNoDeviceTest : public QObject {
     Q_OBJECT
   private slots:
     void everythingAnswersWithoutSound() {
-        PlaySoundEffect(101);
+        PlaySoundEffect(101, FixtureSound);
         QVERIFY(!AudioDeviceReady());
         const QString opened = MciOpen(0, "MusicFile", FIXTURES "/song.mp3", "MPEGVideo");
         QVERIFY(opened != "Success");
@@ -25,4 +26,4 @@ class AudioNoDeviceTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(AudioNoDeviceTest)
-#include "test_audio_nodevice.moc"
+#include "services_audio_nodevice.moc"

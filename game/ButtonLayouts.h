@@ -22,14 +22,17 @@ class HoverCommand;
 //
 // All show their layout pictures (normal and hover) over their back colour, with no caption,
 // no edge and no focus mark.
+namespace ButtonLayouts {
 
 // The sixteen names above, side navigation first.
-QStringList StoredLayoutNames();
+QStringList Names();
 
 // The stored layout of the named button; an empty bag for an unknown name.
-PropertyBag StoredLayout(const QString& buttonName);
+PropertyBag Layout(const QString& buttonName);
 
 // Loads the named button as the window does: sizes it from the extent entries and reads its
 // properties. The button takes the name as its object name. False for an unknown name, which
 // leaves the button untouched.
-bool LoadStoredLayout(HoverCommand& button, const QString& buttonName);
+bool Load(HoverCommand& button, const QString& buttonName);
+
+} // namespace ButtonLayouts

@@ -1,4 +1,4 @@
-#include "controls/StoredLayouts.h"
+#include "game/ButtonLayouts.h"
 
 #include "controls/ButtonPicture.h"
 #include "controls/HoverCommand.h"
@@ -68,14 +68,16 @@ QVariant picture(const QString& name) {
 
 } // namespace
 
-QStringList StoredLayoutNames() {
+namespace ButtonLayouts {
+
+QStringList Names() {
     QStringList names;
     for (const StoredButton& b : kButtons)
         names << QLatin1String(b.name);
     return names;
 }
 
-PropertyBag StoredLayout(const QString& buttonName) {
+PropertyBag Layout(const QString& buttonName) {
     PropertyBag bag;
     const StoredButton* b = find(buttonName);
     if (!b) return bag;
@@ -95,13 +97,15 @@ PropertyBag StoredLayout(const QString& buttonName) {
     return bag;
 }
 
-bool LoadStoredLayout(HoverCommand& button, const QString& buttonName) {
+bool Load(HoverCommand& button, const QString& buttonName) {
     const StoredButton* b = find(buttonName);
     if (!b) return false;
-    const PropertyBag bag = StoredLayout(buttonName);
+    const PropertyBag bag = Layout(buttonName);
     button.setObjectName(QLatin1String(b->name));
     button.resize(pixelsOf(bag.ReadProperty("_extentx").toInt()),
                   pixelsOf(bag.ReadProperty("_extenty").toInt()));
     button.ReadProperties(bag);
     return true;
 }
+
+} // namespace ButtonLayouts

@@ -98,4 +98,4 @@ class SendKeysTest : public QObject {
 };
 
 QTEST_MAIN(SendKeysTest)
-#include "test_sendkeys.moc"
+#include "services_sendkeys.moc"

@@ -52,4 +52,4 @@ class NoApplicationTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(NoApplicationTest)
-#include "test_no_application.moc"
+#include "dialogs_noapp.moc"

@@ -1,3 +1,4 @@
+#include "AnswerBox.h"
 #include "services/MessageBox.h"
 
 #include <QApplication>
@@ -5,7 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-// The real box, answered by a timer that presses one of its buttons.
+// The real box, answered by a real click on one of its buttons or by Escape.
 class MessageBoxTest : public QObject {
     Q_OBJECT
 
@@ -16,24 +17,28 @@ class MessageBoxTest : public QObject {
         bool onTop = false;
     };
 
-    // Shows the box and presses `press` (or Escape when NoButton).
+    // Shows the box and clicks `press` (or presses Escape when NoButton), as a player does.
     int answer(const QString& text, int style, const QString& title,
                QMessageBox::StandardButton press, Seen& seen) {
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
+        TestSupport::BoxAnswerer<QMessageBox> boxes;
+        boxes.OnShown([&](QMessageBox* box) {
             seen.text = box->text();
             seen.title = box->windowTitle();
             seen.icon = box->icon();
             seen.onTop = box->windowFlags() & Qt::WindowStaysOnTopHint;
             for (QAbstractButton* b : box->buttons())
                 seen.buttons.append(box->standardButton(b));
-            if (press == QMessageBox::NoButton)
-                QTest::keyClick(box, Qt::Key_Escape);
-            else
-                box->button(press)->click();
         });
-        return MsgBox(text, style, title);
+        if (press == QMessageBox::NoButton)
+            boxes.Queue(Qt::Key_Escape);
+        else
+            boxes.Queue([press](QMessageBox* box) {
+                QVERIFY(box->button(press));
+                QTest::mouseClick(box->button(press), Qt::LeftButton);
+            });
+        const int result = MsgBox(text, style, title);
+        if (boxes.Answered() != 1) QTest::qFail("no box shown", __FILE__, __LINE__);
+        return result;
     }
 
   private slots:
@@ -95,4 +100,4 @@ class MessageBoxTest : public QObject {
 };
 
 QTEST_MAIN(MessageBoxTest)
-#include "test_messagebox.moc"
+#include "services_messagebox.moc"
