@@ -1,5 +1,6 @@
 // Board set-up and the game-start and game-end sequences.
 #include "game/BoardCode.h"
+#include "game/BoardView.h"
 #include "game/CellBox.h"
 #include "game/ClickLabel.h"
 #include "game/Look.h"
@@ -9,40 +10,6 @@
 
 #include <QAction>
 #include <QTimer>
-
-namespace {
-QColor ColourOf(CellKind kind) {
-    switch (kind) {
-    case CellKind::Given:
-        return Look::GivenColor;
-    case CellKind::Filled:
-        return Look::FilledColor;
-    case CellKind::Entry:
-    case CellKind::Open:
-        break;
-    }
-    return Look::EntryColor;
-}
-} // namespace
-
-void frmTessary::ShowCell(int index) {
-    const Cell& cell = model_.At(index);
-    CellBox* box = txtCell[index];
-    const bool loading = LoadingBoard;
-    LoadingBoard = true;
-    // Rewriting the same text would move the caret and end the player's edit.
-    if (box->text() != cell.Text()) box->setText(cell.Text());
-    LoadingBoard = loading;
-    Look::SetTextColour(box, ColourOf(cell.kind));
-}
-
-void frmTessary::ShowBoard() {
-    for (int i = 0; i < Board::CellCount; ++i) {
-        ShowCell(i);
-        for (int k = 0; k < 3; ++k)
-            lblViewPos[3 * i + k]->setText(model_.MarkRow(i, k));
-    }
-}
 
 void frmTessary::ShowClock() {
     lblTimer->setText(Board::TimeText(model_.ElapsedSeconds()));
@@ -60,17 +27,16 @@ void frmTessary::ShowStatus() {
 void frmTessary::SetUpBoard(const QString& boardString) {
     LoadingBoard = true;
     const bool anyFilled = model_.SetUp(boardString);
-    ShowBoard();
+    board_->ShowBoard(model_);
     ShowScore();
     for (int i = 0; i < Board::CellCount; ++i) {
-        CellBox* box = txtCell[i];
+        CellBox* box = board_->Box(i);
         const CellKind kind = model_.At(i).kind;
         box->setVisible(kind != CellKind::Open);
         box->setReadOnly(kind == CellKind::Given || kind == CellKind::Filled);
         // A given is no tab stop.
         box->setFocusPolicy(kind == CellKind::Given ? Qt::ClickFocus : Qt::StrongFocus);
-        for (int k = 0; k < 3; ++k)
-            lblViewPos[3 * i + k]->show();
+        board_->ShowMarks(i, true);
     }
     ResetPossible();
     LoadingBoard = false;
@@ -103,7 +69,7 @@ void frmTessary::EndGame(const QString& statusText) {
     ShowStatus();
     lblUnderscore[4]->hide();
     // A finished board takes no more edits, so one game completes only once.
-    for (CellBox* cell : txtCell)
+    for (CellBox* cell : board_->Boxes())
         cell->setReadOnly(true);
 }
 

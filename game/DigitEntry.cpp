@@ -1,6 +1,7 @@
 // Keys and characters that reach a cell: the arrow walk, refusal and
 // acceptance of a digit, and the completion of the board.
 #include "game/BoardCode.h"
+#include "game/BoardView.h"
 #include "game/CellBox.h"
 #include "game/ClickLabel.h"
 #include "game/Platform.h"
@@ -24,7 +25,7 @@ void frmTessary::txtCell_KeyDown(int index, int keyCode, int) {
         const bool chooserKey = keyCode == KeyCode::Escape || keyCode == KeyCode::Space || arrow;
         if (chooserKey && IsShown(picRing[0])) HideClickRing();
         if (keyCode == KeyCode::Escape) {
-            if (model_.At(index).IsOpen()) txtCell[index]->hide();
+            if (model_.At(index).IsOpen()) board_->Box(index)->hide();
             ResetPossible();
             return;
         }
@@ -35,16 +36,16 @@ void frmTessary::txtCell_KeyDown(int index, int keyCode, int) {
         }
         if (!arrow) return;
         const int next = Board::NextArrowCell(index, keyCode);
-        if (model_.At(index).IsOpen()) txtCell[index]->hide();
+        if (model_.At(index).IsOpen()) board_->Box(index)->hide();
         if (next == start && steps > 0) {
             // Every other box is shown: come back to the cell we left.
-            txtCell[next]->show();
-            txtCell[next]->setFocus();
+            board_->Box(next)->show();
+            board_->Box(next)->setFocus();
             return;
         }
-        if (!IsShown(txtCell[next])) {
-            txtCell[next]->show();
-            txtCell[next]->setFocus();
+        if (!IsShown(board_->Box(next))) {
+            board_->Box(next)->show();
+            board_->Box(next)->setFocus();
             return;
         }
         index = next;
@@ -53,12 +54,12 @@ void frmTessary::txtCell_KeyDown(int index, int keyCode, int) {
 
 void frmTessary::txtCell_Change(int index) {
     if (LoadingBoard) return;
-    CellBox* cell = txtCell[index];
+    CellBox* cell = board_->Box(index);
     const QString text = cell->text();
     // Space closes the box, also while an own puzzle is typed in.
     if (text == QLatin1String(" ")) {
         model_.Clear(index);
-        ShowCell(index);
+        board_->ShowCell(model_, index);
         cell->hide();
         return;
     }
@@ -73,7 +74,7 @@ void frmTessary::txtCell_Change(int index) {
         const bool typedHere = focusWidget() == cell;
         ShowMessage(QStringLiteral("Whoops!  That not fit."), QString());
         CloseChoosers();
-        ShowCell(index);
+        board_->ShowCell(model_, index);
         if (typedHere) {
             // The box the player typed into stays open, empty and with the
             // keyboard: the next digit goes where the player can see it.
@@ -85,13 +86,13 @@ void frmTessary::txtCell_Change(int index) {
         return;
     }
     case GameModel::Entry::Accepted:
-        ShowCell(index);
+        board_->ShowCell(model_, index);
         PlaySoundEffect(SoundId::Digit);
         ResetPossible();
         model_.SetPuzzleChanged(true);
         return;
     case GameModel::Entry::Completed:
-        ShowCell(index);
+        board_->ShowCell(model_, index);
         CompleteBoard();
         return;
     }
@@ -137,16 +138,16 @@ void frmTessary::changeEvent(QEvent* event) {
 
 void frmTessary::CloseBoxesLeftBehind() {
     const QWidget* focused = focusWidget();
-    for (CellBox* cell : txtCell)
+    for (CellBox* cell : board_->Boxes())
         if (cell != focused && !cell->isHidden() && cell->text().isEmpty()) cell->hide();
 }
 
 void frmTessary::txtCell_LostFocus(int index) {
-    if (model_.At(index).IsOpen()) txtCell[index]->hide();
+    if (model_.At(index).IsOpen()) board_->Box(index)->hide();
 }
 
 void frmTessary::CloseChoosers() {
     if (IsShown(picRing[0])) HideClickRing();
     if (IsShown(picMark[0])) HideMarkChooser();
-    if (model_.At(CurrentCell).IsOpen()) txtCell[CurrentCell]->hide();
+    if (model_.At(CurrentCell).IsOpen()) board_->Box(CurrentCell)->hide();
 }

@@ -1,5 +1,6 @@
 // The hint menu: a random square revealed, the revealed squares taken back,
 // the whole board solved.
+#include "game/BoardView.h"
 #include "game/CellBox.h"
 #include "game/HintRules.h"
 #include "game/Platform.h"
@@ -23,9 +24,9 @@ void frmTessary::mnuFillRandomSquare_Click() {
     const int drawn = HintRules::PickSquare(cells, services_.Rnd());
 
     model_.SetCell(drawn, CellKind::Filled, model_.PuzzleString().at(drawn));
-    ShowCell(drawn);
-    txtCell[drawn]->setReadOnly(true);
-    txtCell[drawn]->show();
+    board_->ShowCell(model_, drawn);
+    board_->Box(drawn)->setReadOnly(true);
+    board_->Box(drawn)->show();
 
     model_.SetCleanSolve(false);
     AddTimePenalty();
@@ -45,9 +46,9 @@ void frmTessary::mnuClearSolvedSquares_Click() {
     for (int i = 0; i < Board::CellCount; ++i) {
         if (model_.At(i).kind != CellKind::Filled) continue;
         model_.Clear(i);
-        ShowCell(i);
-        txtCell[i]->hide();
-        txtCell[i]->setReadOnly(false);
+        board_->ShowCell(model_, i);
+        board_->Box(i)->hide();
+        board_->Box(i)->setReadOnly(false);
     }
     SetHintItems(HintRules::ItemsAfter(HintRules::HintEvent::SolvedCleared));
     ResetPossible();

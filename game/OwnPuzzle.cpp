@@ -1,4 +1,5 @@
 // Typing in a puzzle of one's own: entry mode, accepting and cancelling it.
+#include "game/BoardView.h"
 #include "game/CellBox.h"
 #include "game/ClickLabel.h"
 #include "game/HintRules.h"
@@ -28,23 +29,23 @@ void frmTessary::SetClueOnlyEntry(bool on) {
     if (on && !clueOnly_)
         clueOnly_ =
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[1-9 ]?")), this);
-    for (CellBox* cell : txtCell)
+    for (CellBox* cell : board_->Boxes())
         cell->setValidator(on ? clueOnly_ : nullptr);
 }
 
 bool frmTessary::EntryCellChange(int index) {
     if (!InEntryMode()) return false;
-    CellBox* cell = txtCell[index];
+    CellBox* cell = board_->Box(index);
     const QString text = cell->text();
     if (!text.isEmpty() && !SolveRules::IsClueText(text)) {
         // Dropped without a word; the box stays open for the next key.
         model_.Clear(index);
-        ShowCell(index);
+        board_->ShowCell(model_, index);
     } else if (!text.isEmpty()) {
         // A clue: nothing to compare it with yet, and a full board is no
         // finished game, so there is no completion.
         model_.SetCell(index, CellKind::Given, text.at(0));
-        ShowCell(index);
+        board_->ShowCell(model_, index);
         PlaySoundEffect(SoundId::Digit);
         model_.SetPuzzleChanged(true);
     } else {
@@ -72,22 +73,21 @@ void frmTessary::mnuEnterPuzzle_Click() {
 
     LoadingBoard = true;
     model_.ClearBoard();
-    ShowBoard();
+    board_->ShowBoard(model_);
     for (int i = 0; i < 81; ++i) {
-        CellBox* cell = txtCell[i];
+        CellBox* cell = board_->Box(i);
         // The clues typed in show in the colour of givens.
         Look::SetTextColour(cell, Look::GivenColor);
         cell->setReadOnly(false);
         cell->hide();
         cell->setFocusPolicy(Qt::ClickFocus); // no tab stop
-        for (int k = 0; k < 3; ++k)
-            lblViewPos[3 * i + k]->show();
+        board_->ShowMarks(i, true);
     }
     SetClueOnlyEntry(true);
     // Cell 0 opens empty with the caret in it, ready for the first clue.
-    txtCell[0]->show();
-    txtCell[0]->setFocus();
-    txtCell[0]->setCursorPosition(0);
+    board_->Box(0)->show();
+    board_->Box(0)->setFocus();
+    board_->Box(0)->setCursorPosition(0);
     LoadingBoard = false;
     ResetPossible();
 }
@@ -104,9 +104,9 @@ void frmTessary::AcceptEnteredPuzzle() {
     StartGame();
     SetClueOnlyEntry(false);
     for (int i = 0; i < Board::CellCount; ++i) {
-        CellBox* cell = txtCell[i];
+        CellBox* cell = board_->Box(i);
         if (model_.At(i).IsOpen()) {
-            ShowCell(i);
+            board_->ShowCell(model_, i);
             cell->setFocusPolicy(Qt::StrongFocus);
             cell->setReadOnly(false); // the check's end of game locked it
         } else {
@@ -135,10 +135,9 @@ void frmTessary::CancelEnteredPuzzle() {
     SetClueOnlyEntry(false);
     model_.ClearBoard();
     for (int i = 0; i < 81; ++i) {
-        txtCell[i]->hide();
-        ShowCell(i);
-        for (int k = 0; k < 3; ++k)
-            lblViewPos[3 * i + k]->hide();
+        board_->Box(i)->hide();
+        board_->ShowCell(model_, i);
+        board_->ShowMarks(i, false);
     }
     LoadingBoard = false;
 

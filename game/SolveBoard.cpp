@@ -1,4 +1,5 @@
 // The bridge to the solver: checking an entered puzzle and solving the board.
+#include "game/BoardView.h"
 #include "game/CellBox.h"
 #include "game/ClickLabel.h"
 #include "game/HintRules.h"
@@ -69,9 +70,9 @@ void frmTessary::SolveBoard(bool acceptEntered) {
         for (int i = 0; i < 81; ++i) {
             if (!texts[i].isEmpty()) continue;
             model_.SetCell(i, CellKind::Filled, QChar('0' + grid[i]));
-            ShowCell(i);
-            txtCell[i]->setReadOnly(true);
-            txtCell[i]->show();
+            board_->ShowCell(model_, i);
+            board_->Box(i)->setReadOnly(true);
+            board_->Box(i)->show();
         }
         SetHintItems(HintRules::ItemsAfter(HintRules::HintEvent::PuzzleSolved));
     }

@@ -1,6 +1,7 @@
 #include "game/frmTessary.h"
 
 #include "game/BoardCode.h"
+#include "game/BoardView.h"
 #include "game/CellBox.h"
 #include "game/ClickLabel.h"
 #include "game/Look.h"
@@ -110,25 +111,7 @@ void frmTessary::BuildLayout() {
 }
 
 void frmTessary::BuildBoardDesign() {
-    // Member 0 of each array; start-up creates the rest from them.
-    const QFont marks = Look::Font(QStringLiteral("Courier New"), 12, true);
-    for (int k = 0; k < 3; ++k) {
-        lblViewPos[k] = Look::MakeLabel(this, QStringLiteral("lblViewPos%1").arg(k),
-                                        QStringLiteral("123"), 121, 65 + 13 * k, 40, 13, marks,
-                                        Look::FilledColor, Qt::AlignHCenter | Qt::AlignVCenter);
-    }
-    auto* cell = new CellBox(0, this);
-    cell->setGeometry(120, 64, 41, 41);
-    cell->setFont(Look::Font(QStringLiteral("Japan"), 20.25, false));
-    cell->setAlignment(Qt::AlignCenter);
-    cell->setMaxLength(1);
-    cell->setFrame(true);
-    QPalette palette = cell->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Look::EntryColor);
-    cell->setPalette(palette);
-    cell->setFocusPolicy(Qt::StrongFocus);
-    txtCell[0] = cell;
+    board_ = new BoardView(this);
 }
 
 void frmTessary::BuildChoosers() {
@@ -447,70 +430,18 @@ void frmTessary::BuildMenus() {
     mnuPopupFile->setObjectName(QStringLiteral("mnuPopupFile"));
 }
 
-// Creates boxes 1..80 and labels 3..242 from member 0 of their arrays, row by
-// row; every member starts hidden.
 void frmTessary::CreateBoard() {
-    CellBox* first = txtCell[0];
-    const int originX = first->x(), originY = first->y();
-    const int stepX = first->width(), stepY = first->height();
-    // Labels go below every box: the boxes must cover them.
-    for (int row = 0; row < 9; ++row)
-        for (int column = 0; column < 9; ++column) {
-            const int i = Board::CellIndex(row, column);
-            const int left = Board::CellLeft(i, originX, stepX);
-            const int top = Board::CellTop(i, originY, stepY);
-            if (i > 0) {
-                auto* cell = new CellBox(i, this);
-                cell->setGeometry(left, top, stepX, stepY);
-                cell->setFont(first->font());
-                cell->setAlignment(first->alignment());
-                cell->setMaxLength(first->maxLength());
-                cell->setPalette(first->palette());
-                cell->setFocusPolicy(first->focusPolicy());
-                cell->setText(QString());
-                cell->hide();
-                txtCell[i] = cell;
-            }
-            for (int k = 0; k < 3; ++k) {
-                const int l = 3 * i + k;
-                if (i > 0) {
-                    QLabel* model = lblViewPos[k];
-                    auto* label = new QLabel(this);
-                    label->setObjectName(QStringLiteral("lblViewPos%1").arg(l));
-                    label->setFont(model->font());
-                    label->setAlignment(model->alignment());
-                    label->setPalette(model->palette());
-                    label->setAttribute(Qt::WA_TranslucentBackground);
-                    lblViewPos[l] = label;
-                }
-                lblViewPos[l]->setGeometry(Board::MarkLabelLeft(left), Board::MarkLabelTop(top, k),
-                                           40, 13);
-                lblViewPos[l]->setText(QString::fromLatin1(k == 0   ? "123"
-                                                           : k == 1 ? "456"
-                                                                    : "789"));
-                lblViewPos[l]->hide();
-            }
-        }
-    // Z-order: every label at the bottom, every box right above the labels,
-    // the rest of the window above both.
-    for (int l = 242; l >= 0; --l)
-        lblViewPos[l]->lower();
-    for (int i = 0; i < 81; ++i)
-        txtCell[i]->stackUnder(picRing[0]);
-    for (int i = 1; i < 81; ++i)
-        setTabOrder(txtCell[i - 1], txtCell[i]); // Tab walks the cells
-    for (CellBox* cell : txtCell) {
+    board_->Create(picRing[0]);
+    for (CellBox* cell : board_->Boxes())
         cell->keysBlocked = [this] { return IsShown(picFrame[3]); };
-        connect(cell, &CellBox::keyDown, this,
-                [this](int index, int keyCode) { txtCell_KeyDown(index, keyCode, 0); });
-        connect(cell, &QLineEdit::textChanged, this,
-                [this, cell] { txtCell_Change(cell->index()); });
-        connect(cell, &CellBox::lostFocus, this, &frmTessary::txtCell_LostFocus);
-        connect(cell, &CellBox::gotFocus, this, [this](int index) {
-            lastCell_ = index;
-            CloseBoxesLeftBehind();
-        });
-    }
+    connect(board_, &BoardView::keyDown, this,
+            [this](int index, int keyCode) { txtCell_KeyDown(index, keyCode, 0); });
+    connect(board_, &BoardView::changed, this, &frmTessary::txtCell_Change);
+    connect(board_, &BoardView::lostFocus, this, &frmTessary::txtCell_LostFocus);
+    connect(board_, &BoardView::gotFocus, this, [this](int index) {
+        lastCell_ = index;
+        CloseBoxesLeftBehind();
+    });
 }
 
 void frmTessary::PlaceWindow() {
@@ -538,8 +469,6 @@ void frmTessary::Form_Load() {
     services_.RandomizeFromClock();
     // 3.
     LoadingBoard = true;
-    txtCell[0]->setText(QString());
-    txtCell[0]->hide();
     // 4.
     CreateBoard();
     // 6. The options column as it was left.
@@ -559,7 +488,7 @@ void frmTessary::Form_Load() {
     Look::FitTextHeight(lblOption[6]);
     // 9. Panels over the board, hidden.
     for (int n = 2; n <= 4; ++n) {
-        picFrame[n]->move(txtCell[0]->pos());
+        picFrame[n]->move(board_->Box(0)->pos());
         picFrame[n]->hide();
     }
     picHelpNav->move(512, 101);

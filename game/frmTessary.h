@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class BoardView;
 class CellBox;
 class ClickLabel;
 class QAction;
@@ -44,6 +45,8 @@ class frmTessary : public QWidget {
     // (to arrange a position) shows on the next refresh of the window.
     const GameModel& Model() const { return model_; }
     GameModel& Model() { return model_; }
+    // The board's boxes and mark labels as shown.
+    const BoardView& Cells() const { return *board_; }
 
     // --- shared fields -------------------------------------------------
     bool LoadingBoard = false;
@@ -59,8 +62,6 @@ class frmTessary : public QWidget {
     int MaxHelpPage = 0;
 
     // --- controls --------------------------------------------------------
-    std::array<CellBox*, 81> txtCell{};
-    std::array<QLabel*, 243> lblViewPos{};
     QWidget* cmdMinimize = nullptr;
     QWidget* cmdMaximize = nullptr;
     QWidget* cmdRestoreDown = nullptr;
@@ -174,15 +175,14 @@ class frmTessary : public QWidget {
     QString RotatePuzzle(const QString& source) const;
     void PlaySoundEffect(int id);
     void CompleteBoard();
-    // What the board, clock and score show, from the model.
-    void ShowCell(int index);
-    void ShowBoard();
+    // What the clock and score show, from the model.
     void ShowClock();
     void ShowScore();
     void ShowStatus();
 
     GameServices& services_;
     GameModel model_;
+    BoardView* board_ = nullptr; // a child of the window
 
     QPixmap skinPicture_;
     bool startCoverUp_ = false;

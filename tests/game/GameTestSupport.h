@@ -5,12 +5,14 @@
 // to answer the modal message box with real key and mouse events.
 
 #include "FakeServices.h"
+#include "game/BoardView.h"
 #include "game/CellBox.h"
 #include "game/ClickLabel.h"
 #include "game/frmMessage.h"
 #include "game/frmTessary.h"
 #include "game/modTessary.h"
 #include "services/modGetSet.h"
+#include "tests/support/AnswerBox.h"
 
 #include <QFile>
 
@@ -59,12 +61,16 @@ inline std::unique_ptr<QSettings> Settings() {
 }
 
 struct Window {
+    // Answers every message box the window opens, Enter unless an answer is queued; lives longer
+    // than the window, which may ask on its way out.
+    TestSupport::BoxAnswerer<frmMessage> boxes;
     FakeServices services;
     frmTessary form{services};
     std::vector<int>& sounds = services.sounds;
     std::vector<QString> messages; // texts shown through the message box
 
     Window() {
+        boxes.OnShown([this](frmMessage* box) { messages.push_back(box->lblMessage->text()); });
         services.bank = [](int) { return std::string(Bank); };
         // The real one-second clock ticks at the pace of the machine, so a loaded machine adds
         // seconds a test does not expect. It keeps running as the game sets it, but its ticks go
@@ -86,49 +92,28 @@ struct Window {
     QString solution(int cell) const { return QString(form.Model().PuzzleString().at(cell)); }
     int firstOpenCell(int from = 0) const {
         for (int i = from; i < 81; ++i)
-            if (form.txtCell[i]->isHidden()) return i;
+            if (form.Cells().Box(i)->isHidden()) return i;
         return -1;
     }
     // Opens an empty cell for typing, as the arrow walk does.
     void open(int cell) {
-        form.txtCell[cell]->show();
-        form.txtCell[cell]->setFocus();
+        form.Cells().Box(cell)->show();
+        form.Cells().Box(cell)->setFocus();
     }
     void type(int cell, const QString& text) {
         open(cell);
-        QTest::keyClicks(form.txtCell[cell], text);
+        QTest::keyClicks(form.Cells().Box(cell), text);
+    }
+    // Runs `answer` on the next message box once it is up and has the keyboard, and records its
+    // text in `texts`. The box is closed after the answer in any case.
+    void whenMessageShows(std::function<void(frmMessage*)> answer,
+                          std::vector<QString>* texts = nullptr) {
+        boxes.Queue([answer = std::move(answer), texts](frmMessage* box) {
+            if (texts) texts->push_back(box->lblMessage->text());
+            answer(box);
+        });
     }
 };
-
-// Closes a message box that an answer left open: a check that failed inside the answer returns
-// early, and the open box would hold the test in its event loop until the watchdog kills it. The
-// box is closed, so the code under test goes on, and the failure is reported.
-inline void CloseUnanswered(frmMessage* box, const char* why) {
-    if (!box->isVisible()) return;
-    box->close();
-    if (!QTest::currentTestFailed()) QTest::qFail(why, __FILE__, __LINE__);
-}
-
-// Runs `answer` on the message box as soon as it is up and active (once), and records its text.
-// Returns immediately; the box opens later inside the code under test. The box is closed after
-// the answer in any case.
-inline void WhenMessageShows(std::function<void(frmMessage*)> answer,
-                             std::vector<QString>* texts = nullptr) {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, answer, texts] {
-        auto* box = qobject_cast<frmMessage*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        if (texts) texts->push_back(box->lblMessage->text());
-        // A player answers the box once it has come up and taken the keyboard.
-        if (!QTest::qWaitForWindowActive(box)) qWarning("message box not active");
-        answer(box);
-        CloseUnanswered(box, "the answer left the message box open");
-    });
-    poll->start();
-}
 
 inline void ClickLabelOf(QWidget* label) {
     QTest::mouseClick(label, Qt::LeftButton);

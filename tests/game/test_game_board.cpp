@@ -50,12 +50,12 @@ class BoardTest : public QObject {
         QVERIFY(!w.form.tmrClock->isActive());
         QVERIFY(w.form.LoadingBoard);
         for (int i = 0; i < 81; ++i)
-            QVERIFY(w.form.txtCell[i]->isHidden());
+            QVERIFY(w.form.Cells().Box(i)->isHidden());
         for (int l = 0; l < 243; ++l) {
-            QVERIFY(w.form.lblViewPos[l]->isHidden());
-            QCOMPARE(w.form.lblViewPos[l]->text(), QString(l % 3 == 0   ? "123"
-                                                           : l % 3 == 1 ? "456"
-                                                                        : "789"));
+            QVERIFY(w.form.Cells().MarkLabel(l / 3, l % 3)->isHidden());
+            QCOMPARE(w.form.Cells().MarkLabel(l / 3, l % 3)->text(), QString(l % 3 == 0   ? "123"
+                                                                             : l % 3 == 1 ? "456"
+                                                                                          : "789"));
         }
         for (int n = 2; n <= 4; ++n) {
             QCOMPARE(w.form.picFrame[n]->geometry(), QRect(120, 64, 392, 392));
@@ -273,12 +273,12 @@ class BoardTest : public QObject {
         w->form.mnuClearSolvedSquares->setEnabled(true);
         setBoard(w, QString(81, ' '));
         for (int i = 0; i < 81; ++i) {
-            QVERIFY(w->form.txtCell[i]->isHidden());
-            QVERIFY(!w->form.txtCell[i]->isReadOnly());
+            QVERIFY(w->form.Cells().Box(i)->isHidden());
+            QVERIFY(!w->form.Cells().Box(i)->isReadOnly());
         }
         for (int l = 0; l < 243; ++l) {
-            QVERIFY(!w->form.lblViewPos[l]->isHidden());
-            QCOMPARE(w->form.lblViewPos[l]->text(), QString("   "));
+            QVERIFY(!w->form.Cells().MarkLabel(l / 3, l % 3)->isHidden());
+            QCOMPARE(w->form.Cells().MarkLabel(l / 3, l % 3)->text(), QString("   "));
         }
         QVERIFY(w->form.mnuFillRandomSquare->isEnabled());
         QVERIFY(!w->form.mnuClearSolvedSquares->isEnabled());
@@ -302,7 +302,7 @@ class BoardTest : public QObject {
         codes[3] = '[';
         codes[4] = '7'; // open with its solution
         setBoard(w, codes);
-        CellBox* const* cell = w->form.txtCell.data();
+        CellBox* const* cell = w->form.Cells().Boxes().data();
         QCOMPARE(cell[0]->text(), QString("1"));
         QVERIFY(!cell[0]->isReadOnly());
         QCOMPARE(TextColourOf(cell[0]), QColor(0, 0, 0));
@@ -328,15 +328,16 @@ class BoardTest : public QObject {
     void cellPlacesAndLayers() {
         auto w = std::make_unique<Window>();
         setBoard(w, QString(81, ' '));
-        QCOMPARE(w->form.txtCell[21]->geometry(), QRect(251, 146, 41, 41));
-        QCOMPARE(w->form.lblViewPos[63]->geometry(), QRect(252, 147, 40, 13));
-        QCOMPARE(w->form.lblViewPos[64]->geometry(), QRect(252, 160, 40, 13));
-        QCOMPARE(w->form.lblViewPos[65]->geometry(), QRect(252, 173, 40, 13));
-        QCOMPARE(w->form.txtCell[80]->geometry().bottomRight(), QPoint(504, 448));
-        const QPoint mid = w->form.txtCell[21]->geometry().center();
-        QCOMPARE(w->form.childAt(mid.x(), 150), static_cast<QWidget*>(w->form.lblViewPos[63]));
-        w->form.txtCell[21]->show();
-        QCOMPARE(w->form.childAt(mid), static_cast<QWidget*>(w->form.txtCell[21]));
+        QCOMPARE(w->form.Cells().Box(21)->geometry(), QRect(251, 146, 41, 41));
+        QCOMPARE(w->form.Cells().MarkLabel(21, 0)->geometry(), QRect(252, 147, 40, 13));
+        QCOMPARE(w->form.Cells().MarkLabel(21, 1)->geometry(), QRect(252, 160, 40, 13));
+        QCOMPARE(w->form.Cells().MarkLabel(21, 2)->geometry(), QRect(252, 173, 40, 13));
+        QCOMPARE(w->form.Cells().Box(80)->geometry().bottomRight(), QPoint(504, 448));
+        const QPoint mid = w->form.Cells().Box(21)->geometry().center();
+        QCOMPARE(w->form.childAt(mid.x(), 150),
+                 static_cast<QWidget*>(w->form.Cells().MarkLabel(21, 0)));
+        w->form.Cells().Box(21)->show();
+        QCOMPARE(w->form.childAt(mid), static_cast<QWidget*>(w->form.Cells().Box(21)));
         w->form.picFrame[3]->show();
         QCOMPARE(w->form.childAt(mid), static_cast<QWidget*>(w->form.picFrame[3]));
     }

@@ -91,9 +91,9 @@ class ClockTest : public QObject {
         QVERIFY(!w->form.lblTimer->isHidden() && !w->form.lblScore->isHidden());
         QVERIFY(!w->form.lblDifficulty->isHidden() && !w->form.lblOption[8]->isHidden());
         // The covered board takes no typing.
-        QVERIFY(!w->form.txtCell[10]->hasFocus());
-        QTest::keyClick(w->form.txtCell[10], Qt::Key_Backspace);
-        QCOMPARE(w->form.txtCell[10]->text(), w->solution(10));
+        QVERIFY(!w->form.Cells().Box(10)->hasFocus());
+        QTest::keyClick(w->form.Cells().Box(10), Qt::Key_Backspace);
+        QCOMPARE(w->form.Cells().Box(10)->text(), w->solution(10));
         const int seconds = w->form.Model().ElapsedSeconds();
         // A click on the cover resumes.
         QTest::mouseClick(w->form.picFrame[3], Qt::LeftButton);

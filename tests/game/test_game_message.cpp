@@ -8,7 +8,7 @@ class MessageTest : public QObject {
     std::unique_ptr<Window> w;
 
     QString ask(const QString& text, const QString& mode, std::function<void(frmMessage*)> act) {
-        WhenMessageShows(std::move(act));
+        w->whenMessageShows(std::move(act));
         w->form.ShowMessage(text, mode);
         return MsgAnswer;
     }

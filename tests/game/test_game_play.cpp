@@ -34,7 +34,7 @@ class PlayTest : public QObject {
         QTRY_VERIFY(!menu->isVisible());
     }
     void answerNext(Qt::Key key) {
-        WhenMessageShows([key](frmMessage* box) { QTest::keyClick(box, key); }, &shown);
+        w->whenMessageShows([key](frmMessage* box) { QTest::keyClick(box, key); }, &shown);
     }
 
   private slots:
@@ -110,7 +110,7 @@ class PlayTest : public QObject {
         QCOMPARE(w->form.lblDifficulty->text(), QString("beginner"));
         QVERIFY(w->form.tmrClock->isActive());
         // Closing the question counts as "no" too.
-        WhenMessageShows([](frmMessage* box) { box->close(); });
+        w->whenMessageShows([](frmMessage* box) { box->close(); });
         pickDifficulty(Qt::Key_A);
         QCOMPARE(w->form.lblDifficulty->text(), QString("beginner"));
         // "yes" starts the new game.
@@ -137,9 +137,9 @@ class PlayTest : public QObject {
         start(BoardWithOpen({10, 20}));
         w->form.Model().SetPuzzleChanged(false);
         w->type(10, w->solution(10));
-        QCOMPARE(w->form.txtCell[10]->text(), w->solution(10));
-        QVERIFY(!w->form.txtCell[10]->isHidden());
-        QCOMPARE(w->form.txtCell[10]->palette().color(QPalette::Text), QColor(0, 0, 0));
+        QCOMPARE(w->form.Cells().Box(10)->text(), w->solution(10));
+        QVERIFY(!w->form.Cells().Box(10)->isHidden());
+        QCOMPARE(w->form.Cells().Box(10)->palette().color(QPalette::Text), QColor(0, 0, 0));
         QCOMPARE(w->soundCount(103), 1);
         QVERIFY(w->form.Model().PuzzleChanged());
         QCOMPARE(w->form.Model().Possible()[1][1], QString()); // candidates follow the new digit
@@ -159,9 +159,9 @@ class PlayTest : public QObject {
         w->form.Model().SetElapsedSeconds(42);
         w->form.Model().SetPuzzleChanged(false);
         QString inCellWhileShown;
-        WhenMessageShows(
+        w->whenMessageShows(
             [&](frmMessage* box) {
-                inCellWhileShown = w->form.txtCell[10]->text();
+                inCellWhileShown = w->form.Cells().Box(10)->text();
                 QTest::keyClick(box, Qt::Key_Return);
             },
             &shown);
@@ -169,9 +169,9 @@ class PlayTest : public QObject {
         QCOMPARE(shown, std::vector<QString>{"Whoops!  That not fit."});
         QCOMPARE(inCellWhileShown, typed);
         // Emptied, and still open for the next try.
-        QCOMPARE(w->form.txtCell[10]->text(), QString());
-        QVERIFY(!w->form.txtCell[10]->isHidden());
-        QCOMPARE(w->form.focusWidget(), w->form.txtCell[10]);
+        QCOMPARE(w->form.Cells().Box(10)->text(), QString());
+        QVERIFY(!w->form.Cells().Box(10)->isHidden());
+        QCOMPARE(w->form.focusWidget(), w->form.Cells().Box(10));
         QCOMPARE(w->form.Model().ElapsedSeconds(), 42);
         QCOMPARE(w->form.GameStatus(), QString("pause"));
         QVERIFY(w->form.Model().CleanSolve());
@@ -184,49 +184,49 @@ class PlayTest : public QObject {
         codes[10] = ' ';
         start(codes);
         w->type(10, "7");
-        QCOMPARE(w->form.txtCell[10]->text(), QString("7"));
+        QCOMPARE(w->form.Cells().Box(10)->text(), QString("7"));
         w->form.Model().SetPuzzleString(QString()); // as while an own puzzle is typed in
         w->type(20, "q");
-        QCOMPARE(w->form.txtCell[20]->text(), QString("q"));
+        QCOMPARE(w->form.Cells().Box(20)->text(), QString("q"));
     }
 
     void deletingAnEntryThenLeavingTheCell() {
         start(BoardWithOpen({10, 20}));
         w->type(10, w->solution(10));
-        QTest::keyClick(w->form.txtCell[10], Qt::Key_Backspace);
-        QCOMPARE(w->form.txtCell[10]->text(), QString());
-        QVERIFY(!w->form.txtCell[10]->isHidden());
+        QTest::keyClick(w->form.Cells().Box(10), Qt::Key_Backspace);
+        QCOMPARE(w->form.Cells().Box(10)->text(), QString());
+        QVERIFY(!w->form.Cells().Box(10)->isHidden());
         QVERIFY(!w->form.Model().Possible()[1][1].isEmpty());
         // Leaving the cell hides the empty box.
-        w->form.txtCell[0]->setFocus();
-        QVERIFY(w->form.txtCell[10]->isHidden());
+        w->form.Cells().Box(0)->setFocus();
+        QVERIFY(w->form.Cells().Box(10)->isHidden());
         w->type(10, w->solution(10));
-        QCOMPARE(w->form.txtCell[10]->text(), w->solution(10));
+        QCOMPARE(w->form.Cells().Box(10)->text(), w->solution(10));
     }
 
     void spaceAndEscape() {
         start(BoardWithOpen({10, 20}));
         w->open(10);
-        QTest::keyClick(w->form.txtCell[10], Qt::Key_Space);
+        QTest::keyClick(w->form.Cells().Box(10), Qt::Key_Space);
         QCOMPARE(w->form.CurrentCell, 10);
-        QCOMPARE(w->form.txtCell[10]->text(), QString());
-        QVERIFY(w->form.txtCell[10]->isHidden());
+        QCOMPARE(w->form.Cells().Box(10)->text(), QString());
+        QVERIFY(w->form.Cells().Box(10)->isHidden());
         // Space over a given: the cell is taken, the given unchanged.
-        w->form.txtCell[0]->setFocus();
-        QTest::keyClick(w->form.txtCell[0], Qt::Key_Space);
+        w->form.Cells().Box(0)->setFocus();
+        QTest::keyClick(w->form.Cells().Box(0), Qt::Key_Space);
         QCOMPARE(w->form.CurrentCell, 0);
-        QCOMPARE(w->form.txtCell[0]->text(), QString(BankSolution().at(0)));
+        QCOMPARE(w->form.Cells().Box(0)->text(), QString(BankSolution().at(0)));
         // Esc hides an empty box, not one that holds a digit.
         w->open(20);
-        QTest::keyClick(w->form.txtCell[20], Qt::Key_Escape);
-        QVERIFY(w->form.txtCell[20]->isHidden());
+        QTest::keyClick(w->form.Cells().Box(20), Qt::Key_Escape);
+        QVERIFY(w->form.Cells().Box(20)->isHidden());
         w->type(10, w->solution(10));
-        QTest::keyClick(w->form.txtCell[10], Qt::Key_Escape);
-        QVERIFY(!w->form.txtCell[10]->isHidden());
+        QTest::keyClick(w->form.Cells().Box(10), Qt::Key_Escape);
+        QVERIFY(!w->form.Cells().Box(10)->isHidden());
         // An open click ring closes on Esc.
         for (auto* ring : w->form.picRing)
             ring->show();
-        QTest::keyClick(w->form.txtCell[10], Qt::Key_Escape);
+        QTest::keyClick(w->form.Cells().Box(10), Qt::Key_Escape);
         QVERIFY(w->form.picRing[0]->isHidden());
     }
 
@@ -249,42 +249,42 @@ class PlayTest : public QObject {
         QFETCH(int, to);
         start(BoardWithOpen({0, 8, 79, 80}));
         w->open(from);
-        QTest::keyClick(w->form.txtCell[from], Qt::Key(key));
-        QVERIFY(w->form.txtCell[from]->isHidden());
-        QVERIFY(!w->form.txtCell[to]->isHidden());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->form.txtCell[to]));
+        QTest::keyClick(w->form.Cells().Box(from), Qt::Key(key));
+        QVERIFY(w->form.Cells().Box(from)->isHidden());
+        QVERIFY(!w->form.Cells().Box(to)->isHidden());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->form.Cells().Box(to)));
     }
 
     void arrowWalkStopsOnAFullBoard() {
         start(BoardWithOpen({40}));
         // The only empty cell: the walk comes back to it.
         w->open(40);
-        QTest::keyClick(w->form.txtCell[40], Qt::Key_Right);
-        QVERIFY(!w->form.txtCell[40]->isHidden());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->form.txtCell[40]));
+        QTest::keyClick(w->form.Cells().Box(40), Qt::Key_Right);
+        QVERIFY(!w->form.Cells().Box(40)->isHidden());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->form.Cells().Box(40)));
         // Every box shown: the key stops on the cell it started from.
         start(BoardWithOpen({}));
-        w->form.txtCell[5]->setFocus();
-        QTest::keyClick(w->form.txtCell[5], Qt::Key_Down);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->form.txtCell[5]));
+        w->form.Cells().Box(5)->setFocus();
+        QTest::keyClick(w->form.Cells().Box(5), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->form.Cells().Box(5)));
     }
 
     void cellKeysWaitWhileTheBoardIsCovered() {
         start(BoardWithOpen({0, 1}));
         w->open(0);
         w->form.picFrame[2]->show(); // help panel
-        QTest::keyClick(w->form.txtCell[0], Qt::Key_Escape);
-        QVERIFY(!w->form.txtCell[0]->isHidden());
+        QTest::keyClick(w->form.Cells().Box(0), Qt::Key_Escape);
+        QVERIFY(!w->form.Cells().Box(0)->isHidden());
         w->form.picFrame[2]->hide();
         w->form.picFrame[4]->show(); // the high-score table does not block
-        QTest::keyClick(w->form.txtCell[0], Qt::Key_Escape);
-        QVERIFY(w->form.txtCell[0]->isHidden());
+        QTest::keyClick(w->form.Cells().Box(0), Qt::Key_Escape);
+        QVERIFY(w->form.Cells().Box(0)->isHidden());
     }
 
     void completingCleanlyAsksTheName() {
         start(BoardWithOpen({30}));
         w->form.tmrClock_Timer();
-        WhenMessageShows(
+        w->whenMessageShows(
             [](frmMessage* box) {
                 QTest::keyClicks(box->txtName, "Ada");
                 QTest::keyClick(box->txtName, Qt::Key_Return);
@@ -303,7 +303,7 @@ class PlayTest : public QObject {
     void completionAfterAHintIsLowerCase() {
         start(BoardWithOpen({30}));
         w->form.Model().SetCleanSolve(false); // a hint filled a square
-        WhenMessageShows(
+        w->whenMessageShows(
             [](frmMessage* box) {
                 box->txtName->clear();
                 QTest::keyClick(box->txtName, Qt::Key_Return);

@@ -5,6 +5,7 @@
 // recorded, and the side buttons and pop-up menus driven by real events.
 
 #include "GameTestSupport.h"
+#include "game/BoardView.h"
 #include "game/CellBox.h"
 #include "game/ClickLabel.h"
 #include "game/Look.h"
@@ -15,9 +16,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QTimer>
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -31,32 +30,17 @@ struct Play {
     GameTest::Window w;
     frmTessary& f = w.form;
     std::vector<QString> messages;     // every message box shown, as displayed
-    std::deque<Qt::Key> answers;       // keys for the next message boxes; Enter after
     bool busyPointerAtMessage = false; // the hourglass was still up over a message
-    QTimer watcher;
 
     Play() {
-        watcher.setInterval(5);
-        QObject::connect(&watcher, &QTimer::timeout, [this] { answerMessage(); });
-        watcher.start();
+        w.boxes.OnShown([this](frmMessage* box) {
+            messages.push_back(box->lblMessage->text());
+            busyPointerAtMessage = busyPointerAtMessage || QGuiApplication::overrideCursor();
+        });
     }
 
-    void answerMessage() {
-        auto* box = qobject_cast<frmMessage*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box->property("answered").toBool()) return;
-        box->setProperty("answered", true);
-        messages.push_back(box->lblMessage->text());
-        busyPointerAtMessage = busyPointerAtMessage || QGuiApplication::overrideCursor();
-        Qt::Key key = Qt::Key_Return;
-        if (!answers.empty()) {
-            key = answers.front();
-            answers.pop_front();
-        }
-        // A player answers the box once it has come up and taken the keyboard.
-        if (!QTest::qWaitForWindowActive(box)) qWarning("message box not active");
-        QTest::keyClick(box, key);
-        GameTest::CloseUnanswered(box, "the key did not answer the message box");
-    }
+    // The key that answers the next message box; boxes with none get Enter.
+    void answerNext(Qt::Key key) { w.boxes.Queue(key); }
 
     int sounds(int id) const { return w.soundCount(id); }
     void forget() {
@@ -85,9 +69,9 @@ struct Play {
     void newEasyGame() { difficultyMenu(Qt::Key_E); }
     void enterOwnPuzzle() { difficultyMenu(Qt::Key_O); }
 
-    QString text(int cell) const { return f.txtCell[cell]->text(); }
-    QColor colour(int cell) const { return f.txtCell[cell]->palette().color(QPalette::Text); }
-    bool locked(int cell) const { return f.txtCell[cell]->isReadOnly(); }
+    QString text(int cell) const { return f.Cells().Box(cell)->text(); }
+    QColor colour(int cell) const { return f.Cells().Box(cell)->palette().color(QPalette::Text); }
+    bool locked(int cell) const { return f.Cells().Box(cell)->isReadOnly(); }
     bool shown(const QWidget* widget) const { return !widget->isHidden(); }
 
     // Types clues of the solution grid (or any digits) into cells by key.
@@ -103,7 +87,7 @@ struct Play {
     std::vector<int> openCells() const {
         std::vector<int> cells;
         for (int i = 0; i < 81; ++i)
-            if (f.txtCell[i]->text().isEmpty()) cells.push_back(i);
+            if (f.Cells().Box(i)->text().isEmpty()) cells.push_back(i);
         return cells;
     }
     // Types the right digit into every open cell but the last `keep`.

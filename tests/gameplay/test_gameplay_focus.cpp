@@ -10,8 +10,6 @@
 #include <QCheckBox>
 #include <QMenu>
 
-#include <deque>
-
 using namespace GameTest;
 
 namespace {
@@ -32,26 +30,14 @@ Qt::Key KeyOf(const QString& digit) {
     return Qt::Key(Qt::Key_0 + digit.toInt());
 }
 
-// Whatever takes the player's keys now: an open pop-up menu, else the focus,
-// else the active window itself (as the window system delivers them).
-QWidget* KeyTarget() {
-    if (QWidget* popup = QApplication::activePopupWidget())
-        return popup->focusWidget() ? popup->focusWidget() : popup;
-    if (QWidget* focused = QApplication::focusWidget()) return focused;
-    return QApplication::activeWindow();
-}
 } // namespace
 
 class FocusTest : public QObject {
     Q_OBJECT
     std::unique_ptr<Window> w;
-    std::vector<QString> messages; // every message box, as shown
-    // What to do with the next boxes; a box with nothing queued gets Enter.
-    std::deque<std::function<void(frmMessage*)>> answers;
-    QTimer watcher;
 
     frmTessary& f() { return w->form; }
-    CellBox* cell(int i) { return f().txtCell[i]; }
+    CellBox* cell(int i) { return f().Cells().Box(i); }
 
     // A closed message box leaves no window active on the offscreen platform;
     // a window manager gives the activation back to the game window.
@@ -66,7 +52,7 @@ class FocusTest : public QObject {
     }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         backToTheGame();
-        QWidget* target = KeyTarget();
+        QWidget* target = TestSupport::KeyTarget();
         QVERIFY2(target, "nothing holds the keyboard");
         QTest::keyClick(target, k, modifiers);
     }
@@ -88,23 +74,6 @@ class FocusTest : public QObject {
         f().Model().SetScore(25000);
         f().SetUpBoard(BoardWithOpen(open));
         w->sounds.clear();
-    }
-    void answerMessage() {
-        auto* box = qobject_cast<frmMessage*>(QApplication::activeModalWidget());
-        // The player answers once the box is up and has the keyboard.
-        if (!box || !box->isVisible() || box->property("answered").toBool()) return;
-        if (QApplication::activeWindow() != box) return;
-        box->setProperty("answered", true);
-        messages.push_back(box->lblMessage->text());
-        std::function<void(frmMessage*)> answer = [](frmMessage*) {
-            QWidget* target = KeyTarget();
-            if (target) QTest::keyClick(target, Qt::Key_Return);
-        };
-        if (!answers.empty()) {
-            answer = answers.front();
-            answers.pop_front();
-        }
-        answer(box);
     }
     void closeMenu(QMenu* menu) {
         QTRY_VERIFY(menu->isVisible());
@@ -141,16 +110,9 @@ class FocusTest : public QObject {
     void init() {
         ClearSettings();
         HighScores = {};
-        messages.clear();
-        answers.clear();
         w = std::make_unique<Window>();
-        connect(&watcher, &QTimer::timeout, this, &FocusTest::answerMessage, Qt::UniqueConnection);
-        watcher.start(5);
     }
-    void cleanup() {
-        watcher.stop();
-        w.reset();
-    }
+    void cleanup() { w.reset(); }
 
     // Open a cell, type a wrong digit, Enter, type the right digit: the box
     // stays open, empty and with the keyboard after the refusal, and the
@@ -159,7 +121,7 @@ class FocusTest : public QObject {
         start({30, 40});
         walkInto(29, Qt::Key_Right, 30);
         type(WrongDigit(30));
-        QCOMPARE(messages, std::vector<QString>{Whoops});
+        QCOMPARE(w->messages, std::vector<QString>{Whoops});
         QTRY_COMPARE(focus(), cell(30));
         QVERIFY(!cell(30)->isHidden());
         QCOMPARE(cell(30)->text(), QString());
@@ -176,7 +138,7 @@ class FocusTest : public QObject {
         QTRY_COMPARE(focus(), cell(40));
         type(Digit(40));
         QCOMPARE(f().GameStatus(), QString("SOLVED!"));
-        QCOMPARE(messages, (std::vector<QString>{Whoops, Whoops, frmMessage::NamePrompt}));
+        QCOMPARE(w->messages, (std::vector<QString>{Whoops, Whoops, frmMessage::NamePrompt}));
         for (int i = 0; i < 81; ++i)
             QVERIFY2(!cell(i)->isHidden(), qPrintable(QString("cell %1 looks empty").arg(i)));
     }
@@ -188,7 +150,7 @@ class FocusTest : public QObject {
         start({30, 40});
         walkInto(29, Qt::Key_Right, 30);
         type(WrongDigit(30));
-        QCOMPARE(messages, std::vector<QString>{Whoops});
+        QCOMPARE(w->messages, std::vector<QString>{Whoops});
         QVERIFY(!QApplication::activeWindow());
         QTest::mouseClick(cell(29), Qt::LeftButton);
         backToTheGame();
@@ -227,7 +189,7 @@ class FocusTest : public QObject {
         QCOMPARE(focus(), static_cast<QWidget*>(&f()));
         type("9");
         key(Qt::Key_Space);
-        QVERIFY(messages.empty());
+        QVERIFY(w->messages.empty());
         QCOMPARE(cell(79)->text(), entryIn79 ? Digit(79) : QString());
         QCOMPARE(cell(79)->isHidden(), !entryIn79);
         QVERIFY(f().chkClickring->isChecked());
@@ -254,12 +216,13 @@ class FocusTest : public QObject {
         const QString board = f().Model().PuzzleString();
         const Qt::Key opener = fromMenu ? Qt::Key_Return : Qt::Key_O;
         bool openAfterRelease = false;
-        answers.push_back([&](frmMessage* box) {
+        w->boxes.Queue([&](frmMessage* box) {
             // The release of the key that opened the box arrives at the box.
-            QTest::keyRelease(KeyTarget(), opener);
+            QTest::keyRelease(TestSupport::KeyTarget(), opener);
             QTest::qWait(20);
             openAfterRelease = box->isVisible();
-            if (box->isVisible()) QTest::keyClick(KeyTarget(), fromMenu ? Qt::Key_N : Qt::Key_O);
+            if (box->isVisible())
+                QTest::keyClick(TestSupport::KeyTarget(), fromMenu ? Qt::Key_N : Qt::Key_O);
         });
         if (fromMenu) {
             click(f().cmdSideNav[0]); // Create
@@ -268,9 +231,9 @@ class FocusTest : public QObject {
         } else {
             walkInto(9, Qt::Key_Right, 10);
         }
-        QTest::keyPress(KeyTarget(), opener); // the box comes up inside the press
+        QTest::keyPress(TestSupport::KeyTarget(), opener); // the box comes up inside the press
         backToTheGame();
-        QCOMPARE(messages, std::vector<QString>{fromMenu ? Goodbye : Whoops});
+        QCOMPARE(w->messages, std::vector<QString>{fromMenu ? Goodbye : Whoops});
         QVERIFY(openAfterRelease);
         QCOMPARE(f().Model().PuzzleString(), board); // answered "no": the game goes on
         QCOMPARE(f().GameStatus(), QString("pause"));
@@ -283,7 +246,8 @@ class FocusTest : public QObject {
         click(f().cmdSideNav[0]);
         QTRY_VERIFY(f().mnuPopupDifficulty->isVisible());
         key(Qt::Key_E);
-        QTRY_COMPARE(messages, std::vector<QString>{Goodbye});
+        const std::vector<QString> asked{Goodbye};
+        QTRY_COMPARE(w->messages, asked);
         QTRY_VERIFY(!f().mnuPopupDifficulty->isVisible());
         const QString board = f().Model().PuzzleString();
         key(Qt::Key_Tab, Qt::ShiftModifier);
@@ -399,7 +363,7 @@ class FocusTest : public QObject {
             type(Digit(40));
             QCOMPARE(f().GameStatus(), QString("SOLVED!"));
         }
-        const auto shown = messages;
+        const auto shown = w->messages;
         const auto scores = HighScores;
         const int changing = bySolve ? 30 : 40;
         const int completions = w->soundCount(105);
@@ -410,7 +374,7 @@ class FocusTest : public QObject {
         type(Digit(changing));
         QCOMPARE(cell(changing)->text(), Digit(changing));
         QCOMPARE(w->soundCount(105), completions);
-        QCOMPARE(messages, shown);
+        QCOMPARE(w->messages, shown);
         QCOMPARE(HighScores, scores);
     }
 

@@ -52,7 +52,7 @@ class HintsTest : public QObject {
         const int cell = blue[0];
         QCOMPARE(p->text(cell), QString(p->f.Model().PuzzleString().at(cell)));
         QVERIFY(p->locked(cell));
-        QVERIFY(p->shown(p->f.txtCell[cell]));
+        QVERIFY(p->shown(p->f.Cells().Box(cell)));
         QCOMPARE(p->openCells().size(), open - 1);
         QCOMPARE(p->f.lblTimer->text(), QString("6:40"));
         QCOMPARE(p->f.lblScore->text(), QString("22216"));
@@ -126,7 +126,7 @@ class HintsTest : public QObject {
         p->hintMenu(Qt::Key_C);
         for (int cell : blue) {
             QCOMPARE(p->text(cell), QString());
-            QVERIFY(p->f.txtCell[cell]->isHidden());
+            QVERIFY(p->f.Cells().Box(cell)->isHidden());
             QVERIFY(!p->locked(cell));
             QCOMPARE(p->colour(cell), Look::EntryColor);
         }
@@ -197,7 +197,7 @@ class HintsTest : public QObject {
         for (size_t k = 0; k < open.size(); ++k) {
             const int cell = open[k];
             QCOMPARE(p->text(cell), QString(p->f.Model().PuzzleString().at(cell)));
-            QVERIFY(p->shown(p->f.txtCell[cell]));
+            QVERIFY(p->shown(p->f.Cells().Box(cell)));
             if (k < 2) {
                 // Still the player's digits, locked with the finished board.
                 QCOMPARE(p->colour(cell), Look::EntryColor);

@@ -40,14 +40,14 @@ class OwnPuzzleTest : public QObject {
         QCOMPARE(p->sideShown(), (std::vector<int>{7, 8}));
         QVERIFY(f.InEntryMode());
         QCOMPARE(f.Model().PuzzleString(), QString());
-        QVERIFY(p->shown(f.txtCell[0]));
+        QVERIFY(p->shown(f.Cells().Box(0)));
         QCOMPARE(p->text(0), QString());
-        QCOMPARE(QApplication::focusWidget(), f.txtCell[0]);
+        QCOMPARE(QApplication::focusWidget(), f.Cells().Box(0));
         for (int i = 1; i < 81; ++i)
-            QVERIFY(f.txtCell[i]->isHidden());
+            QVERIFY(f.Cells().Box(i)->isHidden());
         for (int l = 0; l < 243; ++l) {
-            QVERIFY(p->shown(f.lblViewPos[l]));
-            QCOMPARE(f.lblViewPos[l]->text(), QString("   "));
+            QVERIFY(p->shown(f.Cells().MarkLabel(l / 3, l % 3)));
+            QCOMPARE(f.Cells().MarkLabel(l / 3, l % 3)->text(), QString("   "));
         }
         QVERIFY(f.lblScore->isHidden());
         QVERIFY(f.lblDifficulty->isHidden());
@@ -56,9 +56,9 @@ class OwnPuzzleTest : public QObject {
         QVERIFY(!f.tmrClock->isActive());
 
         // Only the digits 1 to 9 go in, in the clue colour.
-        QTest::keyClicks(f.txtCell[0], "a0 -");
+        QTest::keyClicks(f.Cells().Box(0), "a0 -");
         QCOMPARE(p->text(0), QString());
-        QTest::keyClicks(f.txtCell[0], "5");
+        QTest::keyClicks(f.Cells().Box(0), "5");
         QCOMPARE(p->text(0), QString("5"));
         QCOMPARE(p->colour(0), Look::GivenColor);
         QCOMPARE(p->sounds(103), 1);
@@ -125,7 +125,7 @@ class OwnPuzzleTest : public QObject {
                 QCOMPARE(code, QChar('0' + first[i]));
                 QVERIFY(!p->locked(i));
                 QCOMPARE(p->colour(i), Look::EntryColor);
-                QCOMPARE(f.txtCell[i]->focusPolicy(), Qt::StrongFocus);
+                QCOMPARE(f.Cells().Box(i)->focusPolicy(), Qt::StrongFocus);
                 differs = differs || first[i] != Solution[i] - '0';
             }
         }
@@ -145,7 +145,7 @@ class OwnPuzzleTest : public QObject {
 
         // A clue cannot be typed over.
         p->w.open(0);
-        QTest::keyClicks(f.txtCell[0], "7");
+        QTest::keyClicks(f.Cells().Box(0), "7");
         QCOMPARE(p->text(0), QString("5"));
     }
 
@@ -240,9 +240,9 @@ class OwnPuzzleTest : public QObject {
 
         p->forget();
         p->w.open(8);
-        QTest::keyClick(p->f.txtCell[8], Qt::Key_Backspace);
+        QTest::keyClick(p->f.Cells().Box(8), Qt::Key_Backspace);
         QCOMPARE(p->text(8), QString());
-        QTest::keyClicks(p->f.txtCell[8], "2");
+        QTest::keyClicks(p->f.Cells().Box(8), "2");
         QCOMPARE(p->sounds(103), 1);
         finish();
         QVERIFY(p->messages.empty());
@@ -271,10 +271,10 @@ class OwnPuzzleTest : public QObject {
         QVERIFY(!f.InEntryMode());
         QCOMPARE(p->sideShown(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
         for (int i = 0; i < 81; ++i) {
-            QVERIFY(f.txtCell[i]->isHidden());
+            QVERIFY(f.Cells().Box(i)->isHidden());
             QCOMPARE(p->text(i), QString());
             for (int k = 0; k < 3; ++k)
-                QVERIFY(f.lblViewPos[3 * i + k]->isHidden());
+                QVERIFY(f.Cells().MarkLabel(i, k)->isHidden());
         }
         QCOMPARE(f.Model().PuzzleString(), QString());
         QCOMPARE(f.Model().ElapsedSeconds(), 0);
@@ -307,7 +307,7 @@ class OwnPuzzleTest : public QObject {
         QCOMPARE(p->f.GameStatus(), QString("solved"));
         const QString board = p->f.Model().PuzzleString();
         p->forget();
-        p->answers = {Qt::Key_N};
+        p->answerNext(Qt::Key_N);
         p->enterOwnPuzzle();
         QCOMPARE(p->messages, std::vector<QString>{"Say goodbye to puzzle now?"});
         QVERIFY(!p->f.InEntryMode());
@@ -316,7 +316,7 @@ class OwnPuzzleTest : public QObject {
             QVERIFY(!p->text(i).isEmpty());
 
         p->forget();
-        p->answers = {Qt::Key_Y};
+        p->answerNext(Qt::Key_Y);
         p->enterOwnPuzzle();
         QCOMPARE(p->messages, std::vector<QString>{"Say goodbye to puzzle now?"});
         QVERIFY(p->f.InEntryMode());

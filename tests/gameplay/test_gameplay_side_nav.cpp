@@ -229,7 +229,7 @@ class SideNavTest : public QObject {
         Play::choose(f.mnuPopupDifficulty, Qt::Key_C);
         QVERIFY(p->w.sounds.empty());
         QCOMPARE(f.Model().PuzzleString(), QString());
-        QVERIFY(f.txtCell[0]->isHidden());
+        QVERIFY(f.Cells().Box(0)->isHidden());
         QCOMPARE(p->sideShown(), all());
     }
 

@@ -25,13 +25,16 @@
 
 namespace TestSupport {
 
-// Whatever takes a player's keys now: an open pop-up menu, else the focus widget, else the
-// active window (as the window system delivers them).
+// Whatever takes a player's keys now: an open pop-up menu, else the focus widget of the active
+// window, else that window itself (as the window system delivers them). A window that came up
+// with no focus widget of its own leaves the focus with the window below it, which gets no keys.
 inline QWidget* KeyTarget() {
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup->focusWidget() ? popup->focusWidget() : popup;
-    if (QWidget* focused = QApplication::focusWidget()) return focused;
-    return QApplication::activeWindow();
+    QWidget* active = QApplication::activeWindow();
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && (!active || focused->window() == active)) return focused;
+    return active;
 }
 
 // Presses a key as a player does: on whatever takes the keys now. False when nothing does.
@@ -77,7 +80,7 @@ template <typename Box> class BoxAnswerer : public QObject {
     // The answer of the next box that has none yet.
     void Queue(Answer answer) { queued_.push_back(std::move(answer)); }
     void Queue(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        Queue([key, modifiers](Box*) { PressKey(key, modifiers); });
+        Queue([this, key, modifiers](Box* box) { pressOn(box, key, modifiers); });
     }
     // Drops the answers no box has taken yet.
     void ClearQueue() { queued_.clear(); }
@@ -108,7 +111,7 @@ template <typename Box> class BoxAnswerer : public QObject {
     void answer(QPointer<Box> box) {
         if (!box->isVisible()) return;
         ++answered_;
-        Answer act = [](Box*) { PressKey(Qt::Key_Return); };
+        Answer act = [this](Box* box) { pressOn(box, Qt::Key_Return, Qt::NoModifier); };
         if (!queued_.empty()) {
             act = std::move(queued_.front());
             queued_.pop_front();
@@ -122,6 +125,15 @@ template <typename Box> class BoxAnswerer : public QObject {
         act(box);
         // A check that failed inside the answer returned early and may have left the box open.
         if (box) closeAndFail(box, "the answer left the box open");
+    }
+
+    // A key goes to the box once the application has it as its active window too, which can
+    // follow the window system's activation a little later.
+    void pressOn(Box* box, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QPointer<Box> shown(box);
+        if (!QTest::qWaitFor([&shown] { return !shown || shown->isActiveWindow(); }, limitMs_))
+            return; // left open: reported
+        if (shown) PressKey(key, modifiers);
     }
 
     static void closeAndFail(Box* box, const char* why) {

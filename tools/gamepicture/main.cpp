@@ -2,6 +2,7 @@
 // intermediate game, the same puzzle every time, with private settings.
 //   QT_QPA_PLATFORM=offscreen build/tools/gamepicture/gamepicture docs/game-in-progress.png
 #include "engine/Random.h"
+#include "game/BoardView.h"
 #include "game/CellBox.h"
 #include "game/GameServices.h"
 #include "game/Platform.h"
@@ -40,9 +41,9 @@ int main(int argc, char** argv) {
     // A few right digits in the first open cells, and some minutes on the clock.
     int typed = 0;
     for (int i = 0; i < 81 && typed < 9; ++i)
-        if (window.txtCell[i]->isHidden()) {
-            window.txtCell[i]->show();
-            window.txtCell[i]->setText(QString(window.Model().PuzzleString().at(i)));
+        if (window.Cells().Box(i)->isHidden()) {
+            window.Cells().Box(i)->show();
+            window.Cells().Box(i)->setText(QString(window.Model().PuzzleString().at(i)));
             ++typed;
         }
     window.Model().SetElapsedSeconds(753);
