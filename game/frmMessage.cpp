@@ -157,6 +157,15 @@ void frmMessage::NoteKeyDown(const QKeyEvent& event) {
 }
 
 bool frmMessage::eventFilter(QObject* watched, QEvent* event) {
+    // However the field gets the keyboard (the dialog showing, the window
+    // system activating it late), the caret goes behind the stored name:
+    // a field taking focus by tab would select it all, and the first letter
+    // typed would replace the name.
+    if (watched == txtName && event->type() == QEvent::FocusIn) {
+        txtName->event(event);
+        txtName->end(false);
+        return true;
+    }
     // Keys in the name field reach the dialog's handlers first.
     if (watched == txtName && event->type() == QEvent::KeyPress)
         NoteKeyDown(*static_cast<QKeyEvent*>(event));
