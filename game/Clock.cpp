@@ -4,6 +4,7 @@
 #include "game/ClickLabel.h"
 #include "game/Look.h"
 #include "game/Platform.h"
+#include "game/StripView.h"
 #include "game/frmTessary.h"
 
 #include <QCheckBox>
@@ -32,7 +33,7 @@ void frmTessary::TogglePause() {
         int all = 0;
         ShowSideNav(false, all);
         ShowOptionsColumn(false, 7);
-        picFrame[3]->setPixmap(chkSkin->isChecked() ? Platform::Picture(175) : QPixmap());
+        picFrame[3]->setPixmap(strip_->SkinBox()->isChecked() ? Platform::Picture(175) : QPixmap());
         picFrame[3]->show();
         // The cover hides the board, so the cells give up the keyboard.
         picFrame[3]->setFocus();

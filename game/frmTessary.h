@@ -15,6 +15,7 @@
 #include <vector>
 
 class BoardView;
+class StripView;
 class CellBox;
 class ClickLabel;
 class QAction;
@@ -47,6 +48,8 @@ class frmTessary : public QWidget {
     GameModel& Model() { return model_; }
     // The board's boxes and mark labels as shown.
     const BoardView& Cells() const { return *board_; }
+    // The strip right of the board as shown: score, clock, status and options.
+    const StripView& Strip() const { return *strip_; }
 
     // --- shared fields -------------------------------------------------
     bool LoadingBoard = false;
@@ -69,16 +72,6 @@ class frmTessary : public QWidget {
     std::array<QWidget*, 9> cmdSideNav{};
     QWidget* cmdHideOptions = nullptr;
     QWidget* cmdShowOptions = nullptr;
-    std::array<ClickLabel*, 11> lblOption{}; // 1..10
-    std::array<QLabel*, 7> lblUnderscore{};
-    QCheckBox* chkClickring = nullptr;
-    QCheckBox* chkSkin = nullptr;
-    QCheckBox* chkSounds = nullptr;
-    QLabel* picVolume = nullptr;
-    QLabel* imgVolume = nullptr;
-    QLabel* lblScore = nullptr;
-    QLabel* lblDifficulty = nullptr;
-    QLabel* lblTimer = nullptr;
     std::array<ClickLabel*, 5> picFrame{}; // 2 help, 3 cover, 4 high scores
     QLabel* lblLoading = nullptr;
     ClickLabel* lblSupport = nullptr;
@@ -182,7 +175,8 @@ class frmTessary : public QWidget {
 
     GameServices& services_;
     GameModel model_;
-    BoardView* board_ = nullptr; // a child of the window
+    BoardView* board_ = nullptr; // children of the window
+    StripView* strip_ = nullptr;
 
     QPixmap skinPicture_;
     bool startCoverUp_ = false;
