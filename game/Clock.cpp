@@ -26,8 +26,8 @@ void frmTessary::TogglePause() {
     // Only a game in play pauses or resumes.
     const PlayStatus status = model_.Status();
     if (status != PlayStatus::Running && status != PlayStatus::Paused) return;
-    lblSupport->hide();
-    lblWiki->hide();
+    lblSupport_->hide();
+    lblWiki_->hide();
     if (status == PlayStatus::Running) {
         focusBeforePause_ = focusWidget();
         int all = 0;

@@ -39,7 +39,7 @@ void frmTessary::ShowMarkChooser() {
 }
 
 void frmTessary::HideMarkChooser() {
-    for (ClickLabel* mark : picMark)
+    for (ClickLabel* mark : picMark_)
         mark->hide();
 }
 

@@ -133,7 +133,7 @@ void frmTessary::BuildChoosers() {
         mark->setCursor(Platform::HandPointer());
         mark->setFocusPolicy(Qt::StrongFocus);
         mark->hide();
-        picMark[k] = mark;
+        picMark_[k] = mark;
     }
     for (int k = 0; k < 18; ++k) {
         auto* choice = new QLabel(this);
@@ -143,7 +143,7 @@ void frmTessary::BuildChoosers() {
                                                       ? QStringLiteral("pad_mark%1").arg(k + 1)
                                                       : QStringLiteral("pad_blank%1").arg(k - 8)));
         choice->hide();
-        picMarkChoice[k] = choice;
+        picMarkChoice_[k] = choice;
     }
 }
 
@@ -185,8 +185,8 @@ void frmTessary::BuildPanels() {
         label->hide();
         return label;
     };
-    lblSupport = link("lblSupport", 84, 120, 222);
-    lblWiki = link("lblWiki", 18, 248, 355);
+    lblSupport_ = link("lblSupport", 84, 120, 222);
+    lblWiki_ = link("lblWiki", 18, 248, 355);
 
     imgHelpMonkey = new QLabel(this);
     imgHelpMonkey->setObjectName(QStringLiteral("imgHelpMonkey"));
@@ -213,7 +213,7 @@ void frmTessary::BuildPanels() {
         Look::SetTextColour(label, Look::FilledColor);
         label->adjustSize();
         label->move(110 - label->width(), 16 + 24 * i);
-        lblHelpPages[i] = label;
+        lblHelpPages_[i] = label;
     }
 }
 
@@ -278,7 +278,7 @@ void frmTessary::BuildButtons() {
         button->setObjectName(QString::fromLatin1(hidden[i].name));
         button->setGeometry(hidden[i].x, hidden[i].y, 81, 33);
         button->setFocusPolicy(Qt::NoFocus);
-        cmdHidden[i] = button;
+        cmdHidden_[i] = button;
     }
 }
 
@@ -287,16 +287,17 @@ void frmTessary::BuildMenus() {
     mnuPopupDifficulty->setObjectName(QStringLiteral("mnuPopupDifficulty"));
     static const char* const levels[4] = {"&Easy", "&Intermediate", "&Advanced", "&Genius"};
     for (int i = 0; i < 4; ++i) {
-        mnuDifficulty[i] = mnuPopupDifficulty->addAction(QString::fromLatin1(levels[i]));
-        mnuDifficulty[i]->setObjectName(QStringLiteral("mnuDifficulty%1").arg(i));
-        connect(mnuDifficulty[i], &QAction::triggered, this, [this, i] { mnuDifficulty_Click(i); });
+        mnuDifficulty_[i] = mnuPopupDifficulty->addAction(QString::fromLatin1(levels[i]));
+        mnuDifficulty_[i]->setObjectName(QStringLiteral("mnuDifficulty%1").arg(i));
+        connect(mnuDifficulty_[i], &QAction::triggered, this,
+                [this, i] { mnuDifficulty_Click(i); });
     }
     mnuPopupDifficulty->addSeparator();
-    mnuEnterPuzzle = mnuPopupDifficulty->addAction(QStringLiteral("Enter My &Own Puzzle"));
-    mnuEnterPuzzle->setObjectName(QStringLiteral("mnuEnterPuzzle"));
+    mnuEnterPuzzle_ = mnuPopupDifficulty->addAction(QStringLiteral("Enter My &Own Puzzle"));
+    mnuEnterPuzzle_->setObjectName(QStringLiteral("mnuEnterPuzzle"));
     mnuPopupDifficulty->addSeparator();
-    mnuCancelNewPuzzle = mnuPopupDifficulty->addAction(QStringLiteral("&Cancel New Puzzle"));
-    mnuCancelNewPuzzle->setObjectName(QStringLiteral("mnuCancelNewPuzzle"));
+    mnuCancelNewPuzzle_ = mnuPopupDifficulty->addAction(QStringLiteral("&Cancel New Puzzle"));
+    mnuCancelNewPuzzle_->setObjectName(QStringLiteral("mnuCancelNewPuzzle"));
 
     mnuPopupHint = new QMenu(QStringLiteral("Popup Hint"), this);
     mnuPopupHint->setObjectName(QStringLiteral("mnuPopupHint"));
@@ -310,8 +311,8 @@ void frmTessary::BuildMenus() {
     mnuSolvePuzzle = mnuPopupHint->addAction(QStringLiteral("&Solve Puzzle"));
     mnuSolvePuzzle->setObjectName(QStringLiteral("mnuSolvePuzzle"));
 
-    mnuPopupFile = new QMenu(QStringLiteral("Popup File"), this);
-    mnuPopupFile->setObjectName(QStringLiteral("mnuPopupFile"));
+    mnuPopupFile_ = new QMenu(QStringLiteral("Popup File"), this);
+    mnuPopupFile_->setObjectName(QStringLiteral("mnuPopupFile"));
 }
 
 void frmTessary::CreateBoard() {
@@ -404,8 +405,8 @@ void frmTessary::Form_Load() {
     });
     // 13.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        OrigScreenW = screen->geometry().width();
-        OrigScreenH = screen->geometry().height();
+        origScreenW_ = screen->geometry().width();
+        origScreenH_ = screen->geometry().height();
     }
     // 14. Full-display mode is kept by the restore button being shown.
     if (services_.GetSet(QStringLiteral("ScreenPos/Maximized"), QStringLiteral("False")) !=

@@ -53,10 +53,7 @@ class frmTessary : public QWidget {
 
     // --- shared fields -------------------------------------------------
     bool LoadingBoard = false;
-    int OrigScreenW = 0, OrigScreenH = 0;
     bool OptionsShown = false;
-    bool PuzzleSolvable = false;
-    QString DupDigit, DupWhere;
     bool PuzzleAccepted = false;
     int HelpPage = 0;
     int CurrentCell = 0;
@@ -74,27 +71,17 @@ class frmTessary : public QWidget {
     QWidget* cmdShowOptions = nullptr;
     std::array<ClickLabel*, 5> picFrame{}; // 2 help, 3 cover, 4 high scores
     QLabel* lblLoading = nullptr;
-    ClickLabel* lblSupport = nullptr;
-    ClickLabel* lblWiki = nullptr;
     QLabel* picHelpNav = nullptr;
-    std::array<ClickLabel*, 10> lblHelpPages{};
     QWidget* cmdOK = nullptr;
     QLabel* imgHelpMonkey = nullptr;
     std::array<ClickLabel*, 10> picRing{};
-    std::array<ClickLabel*, 10> picMark{};
-    std::array<QLabel*, 18> picMarkChoice{};
     QTimer* tmrClock = nullptr;
     QTimer* tmrSongCheck = nullptr;
-    std::array<QPushButton*, 20> cmdHidden{};
     QMenu* mnuPopupDifficulty = nullptr;
-    std::array<QAction*, 4> mnuDifficulty{};
-    QAction* mnuEnterPuzzle = nullptr;
-    QAction* mnuCancelNewPuzzle = nullptr;
     QMenu* mnuPopupHint = nullptr;
     QAction* mnuFillRandomSquare = nullptr;
     QAction* mnuClearSolvedSquares = nullptr;
     QAction* mnuSolvePuzzle = nullptr;
-    QMenu* mnuPopupFile = nullptr;
 
     // Milliseconds the start cover stays once the window is first on the
     // screen; tests that only need the window afterwards shorten it.
@@ -177,6 +164,21 @@ class frmTessary : public QWidget {
     GameModel model_;
     BoardView* board_ = nullptr; // children of the window
     StripView* strip_ = nullptr;
+
+    // The window's own state and controls, reached by nothing outside it.
+    int origScreenW_ = 0, origScreenH_ = 0;
+    bool puzzleSolvable_ = false;
+    QString dupDigit_, dupWhere_; // the repeated digit of an own puzzle and where
+    ClickLabel* lblSupport_ = nullptr;
+    ClickLabel* lblWiki_ = nullptr;
+    std::array<ClickLabel*, 10> lblHelpPages_{};
+    std::array<ClickLabel*, 10> picMark_{};
+    std::array<QLabel*, 18> picMarkChoice_{};
+    std::array<QPushButton*, 20> cmdHidden_{};
+    std::array<QAction*, 4> mnuDifficulty_{};
+    QAction* mnuEnterPuzzle_ = nullptr;
+    QAction* mnuCancelNewPuzzle_ = nullptr;
+    QMenu* mnuPopupFile_ = nullptr;
 
     QPixmap skinPicture_;
     bool startCoverUp_ = false;
