@@ -6,22 +6,22 @@
 #include "game/Look.h"
 #include "game/Platform.h"
 #include "game/SoundIds.h"
+#include "game/StripView.h"
 #include "game/frmTessary.h"
 
 #include <QAction>
 #include <QTimer>
 
 void frmTessary::ShowClock() {
-    lblTimer->setText(Board::TimeText(model_.ElapsedSeconds()));
+    strip_->ShowClock(model_.ElapsedSeconds());
 }
 
 void frmTessary::ShowScore() {
-    lblScore->setText(QString::number(model_.Score()));
+    strip_->ShowScore(model_.Score());
 }
 
 void frmTessary::ShowStatus() {
-    lblOption[8]->setText(model_.StatusCaption());
-    Look::FitWidthKeepingRight(lblOption[8]);
+    strip_->ShowStatus(model_.StatusCaption());
 }
 
 void frmTessary::SetUpBoard(const QString& boardString) {
@@ -52,22 +52,15 @@ void frmTessary::StartGame() {
     ShowClock();
     PlaySoundEffect(SoundId::Start);
     tmrClock->start();
-    lblTimer->show();
-    lblScore->show();
-    Look::SetTextColour(lblOption[1], Look::ActiveColor);
-    lblOption[1]->setCursor(Platform::HandPointer());
+    strip_->ShowGameStarted();
     ShowStatus();
-    lblOption[8]->show();
-    lblUnderscore[4]->show();
 }
 
 void frmTessary::EndGame(const QString& statusText) {
     tmrClock->stop();
     model_.SetStatus(StatusOf(statusText));
-    Look::SetTextColour(lblOption[1], Look::InactiveColor);
-    lblOption[1]->unsetCursor();
+    strip_->ShowGameEnded();
     ShowStatus();
-    lblUnderscore[4]->hide();
     // A finished board takes no more edits, so one game completes only once.
     for (CellBox* cell : board_->Boxes())
         cell->setReadOnly(true);

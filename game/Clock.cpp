@@ -4,6 +4,7 @@
 #include "game/ClickLabel.h"
 #include "game/Look.h"
 #include "game/Platform.h"
+#include "game/StripView.h"
 #include "game/frmTessary.h"
 
 #include <QCheckBox>
@@ -25,14 +26,14 @@ void frmTessary::TogglePause() {
     // Only a game in play pauses or resumes.
     const PlayStatus status = model_.Status();
     if (status != PlayStatus::Running && status != PlayStatus::Paused) return;
-    lblSupport->hide();
-    lblWiki->hide();
+    lblSupport_->hide();
+    lblWiki_->hide();
     if (status == PlayStatus::Running) {
         focusBeforePause_ = focusWidget();
         int all = 0;
         ShowSideNav(false, all);
         ShowOptionsColumn(false, 7);
-        picFrame[3]->setPixmap(chkSkin->isChecked() ? Platform::Picture(175) : QPixmap());
+        picFrame[3]->setPixmap(strip_->SkinBox()->isChecked() ? Platform::Picture(175) : QPixmap());
         picFrame[3]->show();
         // The cover hides the board, so the cells give up the keyboard.
         picFrame[3]->setFocus();

@@ -148,6 +148,6 @@ void frmTessary::txtCell_LostFocus(int index) {
 
 void frmTessary::CloseChoosers() {
     if (IsShown(picRing[0])) HideClickRing();
-    if (IsShown(picMark[0])) HideMarkChooser();
+    if (IsShown(picMark_[0])) HideMarkChooser();
     if (model_.At(CurrentCell).IsOpen()) board_->Box(CurrentCell)->hide();
 }

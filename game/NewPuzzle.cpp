@@ -1,6 +1,7 @@
 // A new puzzle from the bank of the chosen difficulty.
 #include "game/BoardCode.h"
 #include "game/Platform.h"
+#include "game/StripView.h"
 #include "game/frmTessary.h"
 #include "game/modTessary.h"
 
@@ -39,9 +40,9 @@ QString frmTessary::TakeBankPuzzle(int index) {
         bank = QString::fromStdString(services_.BankPuzzle(index));
         model_.SetDifficulty(QString::fromLatin1(Difficulties[index].caption),
                              Difficulties[index].basePoints);
-        lblDifficulty->setText(model_.Difficulty());
+        strip_->Difficulty()->setText(model_.Difficulty());
     }
-    lblDifficulty->show();
+    strip_->Difficulty()->show();
     return bank;
 }
 

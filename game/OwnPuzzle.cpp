@@ -6,6 +6,7 @@
 #include "game/Look.h"
 #include "game/SolveRules.h"
 #include "game/SoundIds.h"
+#include "game/StripView.h"
 #include "game/frmTessary.h"
 #include "game/modTessary.h"
 
@@ -66,8 +67,8 @@ void frmTessary::mnuEnterPuzzle_Click() {
     ShowSideNav(false, entry);
     ShowOptionsColumn(false, 0);
     tmrClock->stop();
-    lblScore->hide();
-    lblDifficulty->hide();
+    strip_->Score()->hide();
+    strip_->Difficulty()->hide();
     cmdShowOptions->hide();
     cmdHideOptions->hide();
 
@@ -97,8 +98,8 @@ void frmTessary::AcceptEnteredPuzzle() {
     if (!PuzzleAccepted) return;
 
     model_.SetDifficulty(QStringLiteral("unknown"), OwnPuzzlePoints);
-    lblDifficulty->setText(model_.Difficulty());
-    lblDifficulty->show();
+    strip_->Difficulty()->setText(model_.Difficulty());
+    strip_->Difficulty()->show();
     model_.SetScore(OwnPuzzlePoints);
     ShowScore();
     StartGame();
@@ -125,10 +126,10 @@ void frmTessary::AcceptEnteredPuzzle() {
 void frmTessary::CancelEnteredPuzzle() {
     model_.SetElapsedSeconds(0);
     ShowClock();
-    lblTimer->hide();
+    strip_->Clock()->hide();
     model_.SetScore(0);
     ShowScore();
-    lblScore->hide();
+    strip_->Score()->hide();
     tmrClock->stop();
 
     LoadingBoard = true;
@@ -147,6 +148,6 @@ void frmTessary::CancelEnteredPuzzle() {
     if (OptionsShown) ShowOptionsColumn(true, 0);
     cmdShowOptions->show();
     cmdHideOptions->setVisible(OptionsShown);
-    lblOption[8]->hide();
-    lblUnderscore[4]->hide();
+    strip_->Option(8)->hide();
+    strip_->Underscore(4)->hide();
 }

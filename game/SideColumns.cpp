@@ -2,6 +2,7 @@
 // closing of the pickers that lie over the board.
 #include "game/ClickLabel.h"
 #include "game/Platform.h"
+#include "game/StripView.h"
 #include "game/frmTessary.h"
 
 #include <QCheckBox>
@@ -20,19 +21,7 @@ bool frmTessary::BoardKeysAllowed() const {
 }
 
 void frmTessary::ShowOptionsColumn(bool show, int count) {
-    if (count == 0) count = 8;
-    chkClickring->setVisible(show);
-    chkSkin->setVisible(show);
-    chkSounds->setVisible(show);
-    picVolume->setVisible(show);
-    for (int i = 1; i <= count; ++i) {
-        lblOption[i]->setVisible(show);
-        if (i == 8) lblUnderscore[4]->setVisible(show);
-    }
-    for (int i : {0, 1, 2, 3, 5})
-        lblUnderscore[i]->setVisible(show);
-    if (count != 7) lblTimer->setVisible(show);
-    lblOption[9]->setVisible(show);
+    strip_->ShowOptions(show, count);
 }
 
 void frmTessary::lblOption_Click(int index) {
@@ -50,7 +39,7 @@ void frmTessary::ShowMarkChooser() {
 }
 
 void frmTessary::HideMarkChooser() {
-    for (ClickLabel* mark : picMark)
+    for (ClickLabel* mark : picMark_)
         mark->hide();
 }
 

@@ -8,7 +8,7 @@
 #include <QMenu>
 
 void frmTessary::ConnectPlayMenus() {
-    connect(mnuEnterPuzzle, &QAction::triggered, this, [this] { mnuEnterPuzzle_Click(); });
+    connect(mnuEnterPuzzle_, &QAction::triggered, this, [this] { mnuEnterPuzzle_Click(); });
     // "&Cancel New Puzzle" only closes the menu.
     connect(mnuFillRandomSquare, &QAction::triggered, this,
             [this] { mnuFillRandomSquare_Click(); });

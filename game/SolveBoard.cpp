@@ -30,8 +30,8 @@ class BusyPointer {
 bool frmTessary::FindDuplicate() {
     const auto found = SolveRules::FindDuplicate(model_.Texts());
     if (!found) return false;
-    DupDigit = found->digit;
-    DupWhere = found->where;
+    dupDigit_ = found->digit;
+    dupWhere_ = found->where;
     return true;
 }
 
@@ -40,7 +40,7 @@ void frmTessary::SolveBoard(bool acceptEntered) {
     BusyPointer pointer;
     const std::array<QString, 81> texts = model_.Texts();
     std::vector<uint8_t> grid = SolveRules::GridFromTexts(texts);
-    PuzzleSolvable = services_.Solve(grid);
+    puzzleSolvable_ = services_.Solve(grid);
 
     auto refuse = [&](const QString& message) {
         pointer.Release();
@@ -52,10 +52,10 @@ void frmTessary::SolveBoard(bool acceptEntered) {
         model_.SetPuzzleString(QString());
         PuzzleAccepted = false;
         const QString refusal = SolveRules::EntryRefusal(
-            PuzzleSolvable, [this] { return CountClues(); },
+            puzzleSolvable_, [this] { return CountClues(); },
             [this]() -> std::optional<SolveRules::Duplicate> {
                 if (!FindDuplicate()) return std::nullopt;
-                return SolveRules::Duplicate{DupDigit, DupWhere};
+                return SolveRules::Duplicate{dupDigit_, dupWhere_};
             });
         if (!refusal.isEmpty()) return refuse(refusal);
         PuzzleAccepted = true;
@@ -65,7 +65,7 @@ void frmTessary::SolveBoard(bool acceptEntered) {
         // Digits the solver leaves after a failed search are guesses, and a
         // board whose digits already repeat comes back "solved" with the
         // repeat: neither is a solution, so the board stays and the game goes on.
-        if (!PuzzleSolvable || !SolveRules::CompletesBoard(texts, grid))
+        if (!puzzleSolvable_ || !SolveRules::CompletesBoard(texts, grid))
             return refuse(SolveRules::NoSolveMessage);
         for (int i = 0; i < 81; ++i) {
             if (!texts[i].isEmpty()) continue;

@@ -7,6 +7,7 @@
 #include "game/Look.h"
 #include "game/Platform.h"
 #include "game/SoundIds.h"
+#include "game/StripView.h"
 #include "game/WindowPlace.h"
 #include "services/Numbers.h"
 #include "services/Twips.h"
@@ -132,7 +133,7 @@ void frmTessary::BuildChoosers() {
         mark->setCursor(Platform::HandPointer());
         mark->setFocusPolicy(Qt::StrongFocus);
         mark->hide();
-        picMark[k] = mark;
+        picMark_[k] = mark;
     }
     for (int k = 0; k < 18; ++k) {
         auto* choice = new QLabel(this);
@@ -142,130 +143,13 @@ void frmTessary::BuildChoosers() {
                                                       ? QStringLiteral("pad_mark%1").arg(k + 1)
                                                       : QStringLiteral("pad_blank%1").arg(k - 8)));
         choice->hide();
-        picMarkChoice[k] = choice;
+        picMarkChoice_[k] = choice;
     }
 }
 
 void frmTessary::BuildStrip() {
-    const QFont amer = Look::Font(QStringLiteral("AmerType Md BT"), 15.75, true);
-    const QFont japan12 = Look::Font(QStringLiteral("Japan"), 12, true);
-    const QFont japan14 = Look::Font(QStringLiteral("Japan"), 14.25, true);
-    const QFont arial14 = Look::Font(QStringLiteral("Arial"), 14.25, false);
-    const QColor green = Look::FromBgr(0x000BB559);
-    const QColor grey = Look::FromBgr(0x00C6AE85);
-    const QColor pale = Look::FromBgr(0x0071DAAC);
-
-    lblScore = Look::MakeLabel(this, QStringLiteral("lblScore"), QStringLiteral("0"), 518, 104, 96,
-                               21, amer, Look::GivenColor);
-    lblScore->hide();
-    // Dosis, drawn for the "Japan" face, has a taller ascent and line than the
-    // face the strip was laid out for: its labels stand 2 (12 pt) or 3
-    // (14.25 pt) pixels higher, so that their baselines fall where the layout
-    // put them; the two-line donation link stands 7 higher to stay on the
-    // card. The access-key marks stand under our letters, a clear row below
-    // them (and below an underline).
-    lblDifficulty = Look::MakeLabel(this, QStringLiteral("lblDifficulty"), QString(), 521, 123, 93,
-                                    19, japan12, Look::GivenColor, Qt::AlignHCenter | Qt::AlignTop);
-    lblTimer = Look::MakeLabel(this, QStringLiteral("lblTimer"), QStringLiteral("0:00"), 518, 144,
-                               96, 21, amer, green);
-    lblTimer->hide();
-
-    struct Row {
-        int index;
-        const char* caption;
-        int x, y, w, h;
-        QFont font;
-        QColor colour;
-        bool hand, shown, centred;
-    };
-    QFont japan14u = japan14;
-    japan14u.setUnderline(true);
-    QFont japan12u = japan12;
-    japan12u.setUnderline(true);
-    // Our Arial substitute runs a little wider at this size than the layout
-    // allowed; tighter letters keep the two ends within the track's width.
-    QFont trackEnds = Look::Font(QStringLiteral("Arial"), 14.25, true);
-    trackEnds.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
-    const Row options[] = {
-        {8, "pause", 566, 162, 48, 19, japan14, green, true, false, false},
-        {1, "auto-mark", 518, 197, 96, 17, japan14, Look::InactiveColor, false, true, false},
-        {2, "click ring", 510, 235, 96, 17, japan14, Look::FilledColor, false, true, false},
-        {3, "skin", 510, 263, 96, 17, japan14, Look::FilledColor, false, true, false},
-        {4, "sounds", 510, 301, 96, 17, japan14, Look::FilledColor, false, true, false},
-        {5, "music", 570, 329, 50, 19, japan14, Look::FilledColor, false, true, false},
-        {9, "-               +", 528, 368, 92, 22, trackEnds, grey, false, true, false},
-        {7, "update?", 552, 390, 68, 19, japan14u, Look::ActiveColor, true, true, false},
-        {6, "v1.0", 516, 392, 31, 16, japan12, Look::FilledColor, false, true, false},
-        {10, "make lucky donation!", 524, 415, 87, 32, japan12u, green, true, true, true},
-    };
-    struct Mark {
-        int index, x, y;
-        QColor colour;
-        bool shown;
-    };
-    const Mark marks[] = {
-        {4, 603, 164, pale, false}, {0, 570, 199, Look::InactiveColor, true},
-        {1, 574, 237, grey, true},  {2, 578, 265, grey, true},
-        {3, 576, 303, grey, true},  {5, 555, 394, Look::InactiveColor, true},
-        {6, 536, 435, pale, true},
-    };
-    for (const Mark& m : marks) {
-        // Our underscore's ink is a pixel wider on each side than the layout's 11.
-        auto* mark = Look::MakeLabel(this, QStringLiteral("lblUnderscore%1").arg(m.index),
-                                     QStringLiteral("_"), m.x, m.y, 13, 22, arial14, m.colour,
-                                     Qt::AlignHCenter | Qt::AlignTop);
-        mark->setVisible(m.shown);
-        lblUnderscore[m.index] = mark;
-    }
-    for (const Row& r : options) {
-        auto* label = new ClickLabel(QString::fromLatin1(r.caption), this);
-        label->setObjectName(QStringLiteral("lblOption%1").arg(r.index));
-        label->setGeometry(r.x, r.y, r.w, r.h);
-        label->setFont(r.font);
-        label->setAlignment(r.centred ? Qt::AlignHCenter | Qt::AlignTop
-                                      : Qt::AlignRight | Qt::AlignTop);
-        label->setWordWrap(r.centred);
-        label->setAttribute(Qt::WA_TranslucentBackground);
-        Look::SetTextColour(label, r.colour);
-        if (r.hand) label->setCursor(Platform::HandPointer());
-        label->setVisible(r.shown);
-        const int index = r.index;
-        connect(label, &ClickLabel::clicked, this, [this, index] { lblOption_Click(index); });
-        lblOption[r.index] = label;
-    }
-    // The status and version labels take the width of their text.
-    Look::FitWidthKeepingRight(lblOption[8]);
-    lblOption[6]->adjustSize();
-    for (int i = 1; i <= 10; ++i)
-        Look::FitTextHeight(lblOption[i]);
-    for (QLabel* label : {lblScore, lblDifficulty, lblTimer})
-        Look::FitTextHeight(label);
-
-    auto box = [&](const char* name, int y) {
-        auto* check = new QCheckBox(this);
-        check->setObjectName(QString::fromLatin1(name));
-        check->setGeometry(608, y, 14, 19);
-        check->setChecked(true);
-        check->setFocusPolicy(Qt::TabFocus);
-        QPalette palette = check->palette();
-        palette.setColor(QPalette::Window, Look::FromBgr(0x00D4F5F5));
-        check->setPalette(palette);
-        return check;
-    };
-    chkClickring = box("chkClickring", 238);
-    chkSkin = box("chkSkin", 266);
-    chkSounds = box("chkSounds", 304);
-
-    picVolume = new QLabel(this);
-    picVolume->setObjectName(QStringLiteral("picVolume"));
-    picVolume->setGeometry(529, 354, 91, 16);
-    picVolume->setAutoFillBackground(true);
-    picVolume->setPixmap(Platform::Picture(103));
-    picVolume->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    imgVolume = new QLabel(picVolume);
-    imgVolume->setObjectName(QStringLiteral("imgVolume"));
-    imgVolume->setGeometry(75, 0, 14, 14);
-    imgVolume->setPixmap(Platform::LayoutPicture(QStringLiteral("volume_knob")));
+    strip_ = new StripView(this);
+    connect(strip_, &StripView::optionClicked, this, &frmTessary::lblOption_Click);
 }
 
 void frmTessary::BuildPanels() {
@@ -301,8 +185,8 @@ void frmTessary::BuildPanels() {
         label->hide();
         return label;
     };
-    lblSupport = link("lblSupport", 84, 120, 222);
-    lblWiki = link("lblWiki", 18, 248, 355);
+    lblSupport_ = link("lblSupport", 84, 120, 222);
+    lblWiki_ = link("lblWiki", 18, 248, 355);
 
     imgHelpMonkey = new QLabel(this);
     imgHelpMonkey->setObjectName(QStringLiteral("imgHelpMonkey"));
@@ -329,7 +213,7 @@ void frmTessary::BuildPanels() {
         Look::SetTextColour(label, Look::FilledColor);
         label->adjustSize();
         label->move(110 - label->width(), 16 + 24 * i);
-        lblHelpPages[i] = label;
+        lblHelpPages_[i] = label;
     }
 }
 
@@ -394,7 +278,7 @@ void frmTessary::BuildButtons() {
         button->setObjectName(QString::fromLatin1(hidden[i].name));
         button->setGeometry(hidden[i].x, hidden[i].y, 81, 33);
         button->setFocusPolicy(Qt::NoFocus);
-        cmdHidden[i] = button;
+        cmdHidden_[i] = button;
     }
 }
 
@@ -403,16 +287,17 @@ void frmTessary::BuildMenus() {
     mnuPopupDifficulty->setObjectName(QStringLiteral("mnuPopupDifficulty"));
     static const char* const levels[4] = {"&Easy", "&Intermediate", "&Advanced", "&Genius"};
     for (int i = 0; i < 4; ++i) {
-        mnuDifficulty[i] = mnuPopupDifficulty->addAction(QString::fromLatin1(levels[i]));
-        mnuDifficulty[i]->setObjectName(QStringLiteral("mnuDifficulty%1").arg(i));
-        connect(mnuDifficulty[i], &QAction::triggered, this, [this, i] { mnuDifficulty_Click(i); });
+        mnuDifficulty_[i] = mnuPopupDifficulty->addAction(QString::fromLatin1(levels[i]));
+        mnuDifficulty_[i]->setObjectName(QStringLiteral("mnuDifficulty%1").arg(i));
+        connect(mnuDifficulty_[i], &QAction::triggered, this,
+                [this, i] { mnuDifficulty_Click(i); });
     }
     mnuPopupDifficulty->addSeparator();
-    mnuEnterPuzzle = mnuPopupDifficulty->addAction(QStringLiteral("Enter My &Own Puzzle"));
-    mnuEnterPuzzle->setObjectName(QStringLiteral("mnuEnterPuzzle"));
+    mnuEnterPuzzle_ = mnuPopupDifficulty->addAction(QStringLiteral("Enter My &Own Puzzle"));
+    mnuEnterPuzzle_->setObjectName(QStringLiteral("mnuEnterPuzzle"));
     mnuPopupDifficulty->addSeparator();
-    mnuCancelNewPuzzle = mnuPopupDifficulty->addAction(QStringLiteral("&Cancel New Puzzle"));
-    mnuCancelNewPuzzle->setObjectName(QStringLiteral("mnuCancelNewPuzzle"));
+    mnuCancelNewPuzzle_ = mnuPopupDifficulty->addAction(QStringLiteral("&Cancel New Puzzle"));
+    mnuCancelNewPuzzle_->setObjectName(QStringLiteral("mnuCancelNewPuzzle"));
 
     mnuPopupHint = new QMenu(QStringLiteral("Popup Hint"), this);
     mnuPopupHint->setObjectName(QStringLiteral("mnuPopupHint"));
@@ -426,8 +311,8 @@ void frmTessary::BuildMenus() {
     mnuSolvePuzzle = mnuPopupHint->addAction(QStringLiteral("&Solve Puzzle"));
     mnuSolvePuzzle->setObjectName(QStringLiteral("mnuSolvePuzzle"));
 
-    mnuPopupFile = new QMenu(QStringLiteral("Popup File"), this);
-    mnuPopupFile->setObjectName(QStringLiteral("mnuPopupFile"));
+    mnuPopupFile_ = new QMenu(QStringLiteral("Popup File"), this);
+    mnuPopupFile_->setObjectName(QStringLiteral("mnuPopupFile"));
 }
 
 void frmTessary::CreateBoard() {
@@ -482,10 +367,8 @@ void frmTessary::Form_Load() {
     // 7. Maximise and restore share one place.
     cmdMaximize->move(cmdRestoreDown->x(), cmdMaximize->y());
     // 8.
-    lblOption[6]->setText(
+    strip_->ShowVersion(
         QStringLiteral("v%1.%2").arg(TESSARY_VERSION_MAJOR).arg(TESSARY_VERSION_MINOR));
-    lblOption[6]->adjustSize();
-    Look::FitTextHeight(lblOption[6]);
     // 9. Panels over the board, hidden.
     for (int n = 2; n <= 4; ++n) {
         picFrame[n]->move(board_->Box(0)->pos());
@@ -506,7 +389,7 @@ void frmTessary::Form_Load() {
     // a moment after the window is first on the screen, so the player sees
     // it; meanwhile clicks pass through it (a click on the cover resumes).
     lblLoading->show();
-    if (chkSkin->isChecked()) {
+    if (strip_->SkinBox()->isChecked()) {
         picFrame[3]->setPixmap(Platform::Picture(175));
         picFrame[4]->setPixmap(Platform::Picture(150));
     } else {
@@ -522,8 +405,8 @@ void frmTessary::Form_Load() {
     });
     // 13.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        OrigScreenW = screen->geometry().width();
-        OrigScreenH = screen->geometry().height();
+        origScreenW_ = screen->geometry().width();
+        origScreenH_ = screen->geometry().height();
     }
     // 14. Full-display mode is kept by the restore button being shown.
     if (services_.GetSet(QStringLiteral("ScreenPos/Maximized"), QStringLiteral("False")) !=
@@ -542,5 +425,5 @@ void frmTessary::HideStartCover() {
 }
 
 void frmTessary::PlaySoundEffect(int id) {
-    if (chkSounds->isChecked()) services_.PlaySound(id);
+    if (strip_->SoundsBox()->isChecked()) services_.PlaySound(id);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 class BoardView;
+class StripView;
 class CellBox;
 class ClickLabel;
 class QAction;
@@ -47,13 +48,12 @@ class frmTessary : public QWidget {
     GameModel& Model() { return model_; }
     // The board's boxes and mark labels as shown.
     const BoardView& Cells() const { return *board_; }
+    // The strip right of the board as shown: score, clock, status and options.
+    const StripView& Strip() const { return *strip_; }
 
     // --- shared fields -------------------------------------------------
     bool LoadingBoard = false;
-    int OrigScreenW = 0, OrigScreenH = 0;
     bool OptionsShown = false;
-    bool PuzzleSolvable = false;
-    QString DupDigit, DupWhere;
     bool PuzzleAccepted = false;
     int HelpPage = 0;
     int CurrentCell = 0;
@@ -69,39 +69,19 @@ class frmTessary : public QWidget {
     std::array<QWidget*, 9> cmdSideNav{};
     QWidget* cmdHideOptions = nullptr;
     QWidget* cmdShowOptions = nullptr;
-    std::array<ClickLabel*, 11> lblOption{}; // 1..10
-    std::array<QLabel*, 7> lblUnderscore{};
-    QCheckBox* chkClickring = nullptr;
-    QCheckBox* chkSkin = nullptr;
-    QCheckBox* chkSounds = nullptr;
-    QLabel* picVolume = nullptr;
-    QLabel* imgVolume = nullptr;
-    QLabel* lblScore = nullptr;
-    QLabel* lblDifficulty = nullptr;
-    QLabel* lblTimer = nullptr;
     std::array<ClickLabel*, 5> picFrame{}; // 2 help, 3 cover, 4 high scores
     QLabel* lblLoading = nullptr;
-    ClickLabel* lblSupport = nullptr;
-    ClickLabel* lblWiki = nullptr;
     QLabel* picHelpNav = nullptr;
-    std::array<ClickLabel*, 10> lblHelpPages{};
     QWidget* cmdOK = nullptr;
     QLabel* imgHelpMonkey = nullptr;
     std::array<ClickLabel*, 10> picRing{};
-    std::array<ClickLabel*, 10> picMark{};
-    std::array<QLabel*, 18> picMarkChoice{};
     QTimer* tmrClock = nullptr;
     QTimer* tmrSongCheck = nullptr;
-    std::array<QPushButton*, 20> cmdHidden{};
     QMenu* mnuPopupDifficulty = nullptr;
-    std::array<QAction*, 4> mnuDifficulty{};
-    QAction* mnuEnterPuzzle = nullptr;
-    QAction* mnuCancelNewPuzzle = nullptr;
     QMenu* mnuPopupHint = nullptr;
     QAction* mnuFillRandomSquare = nullptr;
     QAction* mnuClearSolvedSquares = nullptr;
     QAction* mnuSolvePuzzle = nullptr;
-    QMenu* mnuPopupFile = nullptr;
 
     // Milliseconds the start cover stays once the window is first on the
     // screen; tests that only need the window afterwards shorten it.
@@ -182,7 +162,23 @@ class frmTessary : public QWidget {
 
     GameServices& services_;
     GameModel model_;
-    BoardView* board_ = nullptr; // a child of the window
+    BoardView* board_ = nullptr; // children of the window
+    StripView* strip_ = nullptr;
+
+    // The window's own state and controls, reached by nothing outside it.
+    int origScreenW_ = 0, origScreenH_ = 0;
+    bool puzzleSolvable_ = false;
+    QString dupDigit_, dupWhere_; // the repeated digit of an own puzzle and where
+    ClickLabel* lblSupport_ = nullptr;
+    ClickLabel* lblWiki_ = nullptr;
+    std::array<ClickLabel*, 10> lblHelpPages_{};
+    std::array<ClickLabel*, 10> picMark_{};
+    std::array<QLabel*, 18> picMarkChoice_{};
+    std::array<QPushButton*, 20> cmdHidden_{};
+    std::array<QAction*, 4> mnuDifficulty_{};
+    QAction* mnuEnterPuzzle_ = nullptr;
+    QAction* mnuCancelNewPuzzle_ = nullptr;
+    QMenu* mnuPopupFile_ = nullptr;
 
     QPixmap skinPicture_;
     bool startCoverUp_ = false;

@@ -8,6 +8,7 @@
 #include "game/BoardView.h"
 #include "game/CellBox.h"
 #include "game/ClickLabel.h"
+#include "game/StripView.h"
 #include "game/frmMessage.h"
 #include "game/frmTessary.h"
 #include "game/modTessary.h"

@@ -46,7 +46,7 @@ class BoardTest : public QObject {
         QVERIFY(w.form.OptionsShown);
         QVERIFY(w.form.cmdRestoreDown->isHidden());
         QCOMPARE(w.form.cmdMaximize->pos(), QPoint(556, 0));
-        QVERIFY(w.form.lblOption[8]->isHidden());
+        QVERIFY(w.form.Strip().Option(8)->isHidden());
         QVERIFY(!w.form.tmrClock->isActive());
         QVERIFY(w.form.LoadingBoard);
         for (int i = 0; i < 81; ++i)
@@ -62,7 +62,7 @@ class BoardTest : public QObject {
             QVERIFY(w.form.picFrame[n]->isHidden());
         }
         QCOMPARE(w.form.picHelpNav->pos(), QPoint(512, 101));
-        QCOMPARE(w.form.lblOption[6]->text(), QString("v1.0"));
+        QCOMPARE(w.form.Strip().Option(6)->text(), QString("v1.0"));
         QCOMPARE(w.form.LastSong, 2);
         QCOMPARE(w.form.SongIndex, -1);
         QCOMPARE(w.form.MaxHelpPage, 9);
@@ -124,22 +124,26 @@ class BoardTest : public QObject {
             bool shown;
         };
         const Label labels[] = {
-            {w.form.lblScore, {518, 104}, "0", false},
-            {w.form.lblDifficulty, {521, 123}, "", true},
-            {w.form.lblTimer, {518, 144}, "0:00", false},
+            {w.form.Strip().Score(), {518, 104}, "0", false},
+            {w.form.Strip().Difficulty(), {521, 123}, "", true},
+            {w.form.Strip().Clock(), {518, 144}, "0:00", false},
             // The status caption keeps its right edge at x 614.
-            {w.form.lblOption[8], {614 - w.form.lblOption[8]->width(), 162}, "pause", false},
-            {w.form.lblOption[1], {518, 197}, "auto-mark", true},
-            {w.form.lblOption[7], {552, 390}, "update?", true},
-            {w.form.lblOption[10], {524, 415}, "make lucky donation!", true},
-            {w.form.lblUnderscore[4], {603, 164}, "_", false},
+            {w.form.Strip().Option(8),
+             {614 - w.form.Strip().Option(8)->width(), 162},
+             "pause",
+             false},
+            {w.form.Strip().Option(1), {518, 197}, "auto-mark", true},
+            {w.form.Strip().Option(7), {552, 390}, "update?", true},
+            {w.form.Strip().Option(10), {524, 415}, "make lucky donation!", true},
+            {w.form.Strip().Underscore(4), {603, 164}, "_", false},
         };
         for (const Label& l : labels) {
             QCOMPARE(l.label->pos(), l.at);
             QCOMPARE(l.label->text(), l.caption);
             QCOMPARE(!l.label->isHidden(), l.shown);
         }
-        QCOMPARE(w.form.lblOption[1]->palette().color(QPalette::WindowText), QColor(220, 124, 200));
+        QCOMPARE(w.form.Strip().Option(1)->palette().color(QPalette::WindowText),
+                 QColor(220, 124, 200));
         QCOMPARE(w.form.tmrClock->interval(), 1000);
         QCOMPARE(w.form.tmrSongCheck->interval(), 250);
         QVERIFY(!w.form.tmrSongCheck->isActive());
@@ -186,16 +190,16 @@ class BoardTest : public QObject {
         {
             Window w;
             QVERIFY(w.form.OptionsShown);
-            QVERIFY(!w.form.lblOption[2]->isHidden());
+            QVERIFY(!w.form.Strip().Option(2)->isHidden());
             QCOMPARE(w.form.pos(), QPoint(100, 50));
         }
         Settings()->setValue("Options/ShowOptions", "yes");
         Window w;
         QVERIFY(!w.form.OptionsShown);
         QVERIFY(w.form.cmdHideOptions->isHidden());
-        QVERIFY(w.form.chkSkin->isHidden());
-        QVERIFY(w.form.lblOption[2]->isHidden());
-        QVERIFY(!w.form.lblOption[10]->isHidden()); // the donation link stays
+        QVERIFY(w.form.Strip().SkinBox()->isHidden());
+        QVERIFY(w.form.Strip().Option(2)->isHidden());
+        QVERIFY(!w.form.Strip().Option(10)->isHidden()); // the donation link stays
     }
 
     void startCoverIsOnTheFirstFrameThenGoes() {
@@ -283,14 +287,15 @@ class BoardTest : public QObject {
         QVERIFY(w->form.mnuFillRandomSquare->isEnabled());
         QVERIFY(!w->form.mnuClearSolvedSquares->isEnabled());
         QCOMPARE(w->form.GameStatus(), QString("pause"));
-        QVERIFY(!w->form.lblOption[8]->isHidden());
+        QVERIFY(!w->form.Strip().Option(8)->isHidden());
         QVERIFY(w->form.tmrClock->isActive());
         QVERIFY(!w->form.LoadingBoard);
         QVERIFY(w->form.Model().PuzzleChanged());
         QCOMPARE(w->soundCount(101), 1);
-        QCOMPARE(w->form.lblTimer->text(), QString("0:00"));
-        QVERIFY(!w->form.lblTimer->isHidden() && !w->form.lblScore->isHidden());
-        QCOMPARE(w->form.lblOption[1]->palette().color(QPalette::WindowText), QColor(192, 0, 192));
+        QCOMPARE(w->form.Strip().Clock()->text(), QString("0:00"));
+        QVERIFY(!w->form.Strip().Clock()->isHidden() && !w->form.Strip().Score()->isHidden());
+        QCOMPARE(w->form.Strip().Option(1)->palette().color(QPalette::WindowText),
+                 QColor(192, 0, 192));
     }
 
     void cellCodesGiveStatesColoursAndTabStops() {
@@ -363,11 +368,11 @@ class BoardTest : public QObject {
         setBoard(w, QString(81, ' '));
         w->form.EndGame("SOLVED!");
         QVERIFY(!w->form.tmrClock->isActive());
-        QVERIFY(w->form.lblUnderscore[4]->isHidden());
-        QCOMPARE(w->form.lblOption[1]->palette().color(QPalette::WindowText),
+        QVERIFY(w->form.Strip().Underscore(4)->isHidden());
+        QCOMPARE(w->form.Strip().Option(1)->palette().color(QPalette::WindowText),
                  QColor(220, 124, 200));
         // Ended: pausing does nothing.
-        QTest::mouseClick(w->form.lblOption[8], Qt::LeftButton);
+        QTest::mouseClick(w->form.Strip().Option(8), Qt::LeftButton);
         QCOMPARE(w->form.GameStatus(), QString("SOLVED!"));
         QVERIFY(w->form.picFrame[3]->isHidden());
     }

@@ -19,8 +19,8 @@ class ClockTest : public QObject {
         w->form.Model().SetElapsedSeconds(seconds);
         w->form.tmrClock_Timer();
     }
-    QString time() const { return w->form.lblTimer->text(); }
-    QString score() const { return w->form.lblScore->text(); }
+    QString time() const { return w->form.Strip().Clock()->text(); }
+    QString score() const { return w->form.Strip().Score()->text(); }
 
   private slots:
     void init() {
@@ -65,7 +65,7 @@ class ClockTest : public QObject {
         QCOMPARE(score(), QString("0"));
         // While stopped the penalty still counts and shows; the clock stays stopped.
         w->form.Model().SetElapsedSeconds(10);
-        QTest::mouseClick(w->form.lblOption[8], Qt::LeftButton); // pause
+        QTest::mouseClick(w->form.Strip().Option(8), Qt::LeftButton); // pause
         w->form.AddTimePenalty();
         QCOMPARE(time(), QString("5:10"));
         QVERIFY(!w->form.tmrClock->isActive());
@@ -76,9 +76,9 @@ class ClockTest : public QObject {
     }
 
     void pauseCoversTheBoardAndResumeRestores() {
-        w->form.chkSkin->setChecked(false);
+        w->form.Strip().SkinBox()->setChecked(false);
         w->type(10, w->solution(10));
-        QTest::mouseClick(w->form.lblOption[8], Qt::LeftButton);
+        QTest::mouseClick(w->form.Strip().Option(8), Qt::LeftButton);
         QCOMPARE(w->form.GameStatus(), QString("resume"));
         QVERIFY(!w->form.picFrame[3]->isHidden());
         QVERIFY(w->form.picFrame[3]->pixmap().isNull()); // plain cover with the second skin
@@ -86,10 +86,12 @@ class ClockTest : public QObject {
         for (QWidget* b : w->form.cmdSideNav)
             QVERIFY(b->isHidden());
         QVERIFY(w->form.cmdShowOptions->isHidden() && w->form.cmdHideOptions->isHidden());
-        QVERIFY(w->form.chkSounds->isHidden() && w->form.picVolume->isHidden());
-        QVERIFY(w->form.lblOption[1]->isHidden() && w->form.lblOption[9]->isHidden());
-        QVERIFY(!w->form.lblTimer->isHidden() && !w->form.lblScore->isHidden());
-        QVERIFY(!w->form.lblDifficulty->isHidden() && !w->form.lblOption[8]->isHidden());
+        QVERIFY(w->form.Strip().SoundsBox()->isHidden() &&
+                w->form.Strip().VolumeTrack()->isHidden());
+        QVERIFY(w->form.Strip().Option(1)->isHidden() && w->form.Strip().Option(9)->isHidden());
+        QVERIFY(!w->form.Strip().Clock()->isHidden() && !w->form.Strip().Score()->isHidden());
+        QVERIFY(!w->form.Strip().Difficulty()->isHidden() &&
+                !w->form.Strip().Option(8)->isHidden());
         // The covered board takes no typing.
         QVERIFY(!w->form.Cells().Box(10)->hasFocus());
         QTest::keyClick(w->form.Cells().Box(10), Qt::Key_Backspace);
@@ -103,7 +105,7 @@ class ClockTest : public QObject {
         QCOMPARE(w->form.Model().ElapsedSeconds(), seconds);
         for (QWidget* b : w->form.cmdSideNav)
             QVERIFY(!b->isHidden());
-        QVERIFY(!w->form.chkSounds->isHidden() && !w->form.cmdHideOptions->isHidden());
+        QVERIFY(!w->form.Strip().SoundsBox()->isHidden() && !w->form.cmdHideOptions->isHidden());
     }
 
     void resumeKeepsAClosedColumnClosed() {
@@ -112,9 +114,9 @@ class ClockTest : public QObject {
         w->form.cmdHideOptions->hide();
         w->form.TogglePause();
         QVERIFY(!w->form.picFrame[3]->pixmap().isNull()); // the first skin's cover
-        QTest::mouseClick(w->form.lblOption[8], Qt::LeftButton);
+        QTest::mouseClick(w->form.Strip().Option(8), Qt::LeftButton);
         QCOMPARE(w->form.GameStatus(), QString("pause"));
-        QVERIFY(w->form.chkSounds->isHidden());
+        QVERIFY(w->form.Strip().SoundsBox()->isHidden());
         QVERIFY(w->form.cmdHideOptions->isHidden());
         QVERIFY(!w->form.cmdShowOptions->isHidden());
     }

@@ -114,13 +114,13 @@ class LayoutTest : public QObject {
         auto add = [&](QLabel* label, bool onInset) {
             if (!label->isHidden()) out.push_back({label, label->objectName(), onInset});
         };
-        add(form().lblScore, true);
-        add(form().lblDifficulty, true);
-        add(form().lblTimer, true);
+        add(form().Strip().Score(), true);
+        add(form().Strip().Difficulty(), true);
+        add(form().Strip().Clock(), true);
         for (int i = 1; i <= 10; ++i)
-            add(form().lblOption[i], i == 8);
+            add(form().Strip().Option(i), i == 8);
         for (int i = 0; i <= 6; ++i)
-            add(form().lblUnderscore[i], i == 4);
+            add(form().Strip().Underscore(i), i == 4);
         return out;
     }
 
@@ -203,7 +203,7 @@ class LayoutTest : public QObject {
                         owner[x + p.label->x()][y + p.label->y()] = p.name;
         }
         for (const MarkPlace& m : Marks)
-            if (!form().lblUnderscore[m.mark]->isHidden()) {
+            if (!form().Strip().Underscore(m.mark)->isHidden()) {
                 checkMark(m);
                 if (QTest::currentTestFailed()) return;
             }
@@ -214,8 +214,8 @@ class LayoutTest : public QObject {
     // The mark's ink under its letter's columns, a clear row below the letter's ink (its
     // underline included), and drawn in the composed window on both skins.
     void checkMark(const MarkPlace& m) {
-        QLabel* label = form().lblOption[m.option];
-        QLabel* mark = form().lblUnderscore[m.mark];
+        QLabel* label = form().Strip().Option(m.option);
+        QLabel* mark = form().Strip().Underscore(m.mark);
         const QString where = QStringLiteral("%1: mark %2 under \"%3\"")
                                   .arg(state, mark->objectName(), label->text());
         QVERIFY2(!label->isHidden(), qPrintable(where + " beside a hidden caption"));
@@ -307,7 +307,7 @@ class LayoutTest : public QObject {
     // The column as the tabs leave it.
     void showColumn(bool show) {
         form().ShowOptionsColumn(show, 7);
-        QCOMPARE(form().lblOption[2]->isHidden(), !show);
+        QCOMPARE(form().Strip().Option(2)->isHidden(), !show);
     }
     void openColumn() { showColumn(true); }
 
@@ -351,7 +351,9 @@ class LayoutTest : public QObject {
         form().Model().SetElapsedSeconds(seconds - 1);
         form().tmrClock_Timer();
         QCOMPARE(form().Model().ElapsedSeconds(), seconds);
-        state = QStringLiteral("running %1 at %2 s").arg(form().lblDifficulty->text()).arg(seconds);
+        state = QStringLiteral("running %1 at %2 s")
+                    .arg(form().Strip().Difficulty()->text())
+                    .arg(seconds);
         checkStrip();
         // The version and the update and donation links stay when the column closes.
         showColumn(false);
@@ -365,14 +367,14 @@ class LayoutTest : public QObject {
         startGame(1);
         state = "running";
         checkStrip();
-        const QRect markBefore = form().lblUnderscore[4]->geometry();
-        QTest::mouseClick(form().lblOption[8], Qt::LeftButton);
-        QCOMPARE(form().lblOption[8]->text(), QString("resume"));
+        const QRect markBefore = form().Strip().Underscore(4)->geometry();
+        QTest::mouseClick(form().Strip().Option(8), Qt::LeftButton);
+        QCOMPARE(form().Strip().Option(8)->text(), QString("resume"));
         state = "paused";
         checkStrip();
-        QCOMPARE(form().lblUnderscore[4]->geometry(), markBefore);
-        QTest::mouseClick(form().lblOption[8], Qt::LeftButton);
-        QCOMPARE(form().lblOption[8]->text(), QString("pause"));
+        QCOMPARE(form().Strip().Underscore(4)->geometry(), markBefore);
+        QTest::mouseClick(form().Strip().Option(8), Qt::LeftButton);
+        QCOMPARE(form().Strip().Option(8)->text(), QString("pause"));
         state = "resumed";
         checkStrip();
     }
@@ -387,7 +389,7 @@ class LayoutTest : public QObject {
         openColumn();
         startGame(2);
         form().EndGame(status);
-        QCOMPARE(form().lblOption[8]->text(), status);
+        QCOMPARE(form().Strip().Option(8)->text(), status);
         state = "ended " + status;
         checkStrip();
     }
@@ -395,13 +397,13 @@ class LayoutTest : public QObject {
     // The option boxes, the track and the knob at both ends of its travel lie on the card.
     void volumeTrackAndBoxesOnTheCard() {
         openColumn();
-        QWidget* track = form().picVolume;
-        QLabel* knob = form().imgVolume;
+        QWidget* track = form().Strip().VolumeTrack();
+        QLabel* knob = form().Strip().VolumeKnob();
         for (int skin = 0; skin < SkinCount; ++skin) {
             const QPainterPath card = Inside(SkinLayout::StripCard[skin]);
-            for (QWidget* box :
-                 {static_cast<QWidget*>(form().chkClickring), static_cast<QWidget*>(form().chkSkin),
-                  static_cast<QWidget*>(form().chkSounds), track})
+            for (QWidget* box : {static_cast<QWidget*>(form().Strip().ClickRingBox()),
+                                 static_cast<QWidget*>(form().Strip().SkinBox()),
+                                 static_cast<QWidget*>(form().Strip().SoundsBox()), track})
                 QVERIFY2(InsidePath(card, box->geometry()),
                          qPrintable(box->objectName() + " " + Str(box->geometry())));
             for (int position : {0, 75}) {

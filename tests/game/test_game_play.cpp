@@ -48,8 +48,8 @@ class PlayTest : public QObject {
 
     void newPuzzleFromTheMenuTurnsTheBankBoard() {
         pickDifficulty(Qt::Key_G);
-        QCOMPARE(w->form.lblScore->text(), QString("200000"));
-        QCOMPARE(w->form.lblDifficulty->text(), QString("genius"));
+        QCOMPARE(w->form.Strip().Score()->text(), QString("200000"));
+        QCOMPARE(w->form.Strip().Difficulty()->text(), QString("genius"));
         QCOMPARE(w->form.Model().BasePoints(), 200000);
         QCOMPARE(w->form.GameStatus(), QString("pause"));
         QCOMPARE(w->soundCount(107), 1);
@@ -107,17 +107,17 @@ class PlayTest : public QObject {
         QCOMPARE(shown, std::vector<QString>{"Say goodbye to puzzle now?"});
         QCOMPARE(w->form.Model().PuzzleString(), board);
         QCOMPARE(w->form.Model().ElapsedSeconds(), 2);
-        QCOMPARE(w->form.lblDifficulty->text(), QString("beginner"));
+        QCOMPARE(w->form.Strip().Difficulty()->text(), QString("beginner"));
         QVERIFY(w->form.tmrClock->isActive());
         // Closing the question counts as "no" too.
         w->whenMessageShows([](frmMessage* box) { box->close(); });
         pickDifficulty(Qt::Key_A);
-        QCOMPARE(w->form.lblDifficulty->text(), QString("beginner"));
+        QCOMPARE(w->form.Strip().Difficulty()->text(), QString("beginner"));
         // "yes" starts the new game.
         answerNext(Qt::Key_Y);
         pickDifficulty(Qt::Key_A);
-        QCOMPARE(w->form.lblDifficulty->text(), QString("advanced"));
-        QCOMPARE(w->form.lblScore->text(), QString("100000"));
+        QCOMPARE(w->form.Strip().Difficulty()->text(), QString("advanced"));
+        QCOMPARE(w->form.Strip().Score()->text(), QString("100000"));
         QCOMPARE(w->form.Model().ElapsedSeconds(), 0);
     }
 
@@ -128,7 +128,7 @@ class PlayTest : public QObject {
             shown.clear();
             pickDifficulty(Qt::Key_I);
             QVERIFY(shown.empty());
-            QCOMPARE(w->form.lblDifficulty->text(), QString("intermediate"));
+            QCOMPARE(w->form.Strip().Difficulty()->text(), QString("intermediate"));
             QCOMPARE(w->form.GameStatus(), QString("pause"));
         }
     }
@@ -320,7 +320,7 @@ class PlayTest : public QObject {
         start(BoardWithOpen({30}));
         w->form.Model().SetElapsedSeconds(3599);
         w->form.tmrClock_Timer();
-        QCOMPARE(w->form.lblScore->text(), QString("0"));
+        QCOMPARE(w->form.Strip().Score()->text(), QString("0"));
         w->type(30, w->solution(30));
         QCOMPARE(w->form.GameStatus(), QString("SOLVED!"));
         QCOMPARE(w->soundCount(105), 1);

@@ -192,7 +192,7 @@ class FocusTest : public QObject {
         QVERIFY(w->messages.empty());
         QCOMPARE(cell(79)->text(), entryIn79 ? Digit(79) : QString());
         QCOMPARE(cell(79)->isHidden(), !entryIn79);
-        QVERIFY(f().chkClickring->isChecked());
+        QVERIFY(f().Strip().ClickRingBox()->isChecked());
         for (int i : {10, 19})
             QVERIFY(cell(i)->isHidden() && cell(i)->text().isEmpty());
         key(Qt::Key_Down);
@@ -254,7 +254,7 @@ class FocusTest : public QObject {
         verifyFocusSeen();
         key(Qt::Key_Space);
         QCOMPARE(f().GameStatus(), QString("pause"));
-        QVERIFY(!f().lblOption[8]->isHidden());
+        QVERIFY(!f().Strip().Option(8)->isHidden());
         QCOMPARE(f().Model().PuzzleString(), board);
         QVERIFY(f().CountClues());
     }
@@ -288,7 +288,7 @@ class FocusTest : public QObject {
         enterOwnPuzzle();
         typeSeventeenClues();
         click(f().cmdSideNav[7]);
-        QCOMPARE(f().lblDifficulty->text(), QString("unknown"));
+        QCOMPARE(f().Strip().Difficulty()->text(), QString("unknown"));
         QCOMPARE(focus(), f().cmdSideNav[0]);
         const QString board = f().Model().PuzzleString();
         f().tmrClock_Timer();
@@ -326,9 +326,9 @@ class FocusTest : public QObject {
         start({10, 20});
         walkInto(9, Qt::Key_Right, 10);
         if (withDigit) type(Digit(10));
-        click(f().lblOption[8]); // pause
+        click(f().Strip().Option(8)); // pause
         QCOMPARE(f().GameStatus(), QString("resume"));
-        click(byCover ? static_cast<QWidget*>(f().picFrame[3]) : f().lblOption[8]);
+        click(byCover ? static_cast<QWidget*>(f().picFrame[3]) : f().Strip().Option(8));
         QCOMPARE(f().GameStatus(), QString("pause"));
         QCOMPARE(focus(), cell(10));
         QVERIFY(!cell(10)->isHidden());
@@ -398,7 +398,7 @@ class FocusTest : public QObject {
         start({10, 20});
         for (ClickLabel* ring : f().picRing)
             ring->show();
-        click(f().lblOption[8]);
+        click(f().Strip().Option(8));
         QCOMPARE(f().GameStatus(), QString("resume"));
         for (ClickLabel* ring : f().picRing)
             QVERIFY(ring->isHidden());

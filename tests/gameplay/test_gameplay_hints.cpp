@@ -54,8 +54,8 @@ class HintsTest : public QObject {
         QVERIFY(p->locked(cell));
         QVERIFY(p->shown(p->f.Cells().Box(cell)));
         QCOMPARE(p->openCells().size(), open - 1);
-        QCOMPARE(p->f.lblTimer->text(), QString("6:40"));
-        QCOMPARE(p->f.lblScore->text(), QString("22216"));
+        QCOMPARE(p->f.Strip().Clock()->text(), QString("6:40"));
+        QCOMPARE(p->f.Strip().Score()->text(), QString("22216"));
         QCOMPARE(p->w.sounds, (std::vector<int>{107, 104}));
         QVERIFY(!p->f.Model().CleanSolve());
         QVERIFY(fillEnabled());
@@ -95,8 +95,8 @@ class HintsTest : public QObject {
         QVERIFY(p->messages.empty());
         QCOMPARE(p->sounds(105), 0);
         QCOMPARE(p->sounds(104), 2);
-        QCOMPARE(p->f.lblTimer->text(), QString("10:50"));
-        QCOMPARE(p->f.lblScore->text(), QString("20480")); // what 650 s leave of 25000
+        QCOMPARE(p->f.Strip().Clock()->text(), QString("10:50"));
+        QCOMPARE(p->f.Strip().Score()->text(), QString("20480")); // what 650 s leave of 25000
     }
 
     void typedCompletionAfterAFillIsSolvedAndAsksForAName() {
@@ -207,7 +207,7 @@ class HintsTest : public QObject {
                 QVERIFY(p->locked(cell));
             }
         }
-        QCOMPARE(p->f.lblScore->text(), QString("0"));
+        QCOMPARE(p->f.Strip().Score()->text(), QString("0"));
         QCOMPARE(p->f.GameStatus(), QString("solved"));
         QVERIFY(!p->f.tmrClock->isActive());
         QVERIFY(fillEnabled()); // unchanged

@@ -49,8 +49,8 @@ class OwnPuzzleTest : public QObject {
             QVERIFY(p->shown(f.Cells().MarkLabel(l / 3, l % 3)));
             QCOMPARE(f.Cells().MarkLabel(l / 3, l % 3)->text(), QString("   "));
         }
-        QVERIFY(f.lblScore->isHidden());
-        QVERIFY(f.lblDifficulty->isHidden());
+        QVERIFY(f.Strip().Score()->isHidden());
+        QVERIFY(f.Strip().Difficulty()->isHidden());
         QVERIFY(f.cmdShowOptions->isHidden());
         QVERIFY(f.cmdHideOptions->isHidden());
         QVERIFY(!f.tmrClock->isActive());
@@ -101,10 +101,10 @@ class OwnPuzzleTest : public QObject {
         frmTessary& f = p->f;
         QVERIFY(f.PuzzleAccepted);
         QVERIFY(!f.Model().PuzzleChanged());
-        QCOMPARE(f.lblDifficulty->text(), QString("unknown"));
-        QVERIFY(p->shown(f.lblDifficulty));
+        QCOMPARE(f.Strip().Difficulty()->text(), QString("unknown"));
+        QVERIFY(p->shown(f.Strip().Difficulty()));
         QCOMPARE(f.Model().BasePoints(), 25000);
-        QCOMPARE(f.lblScore->text(), QString("25000"));
+        QCOMPARE(f.Strip().Score()->text(), QString("25000"));
         QCOMPARE(f.GameStatus(), QString("pause"));
         QVERIFY(f.tmrClock->isActive());
         QCOMPARE(p->sounds(101), 1);
@@ -278,13 +278,13 @@ class OwnPuzzleTest : public QObject {
         }
         QCOMPARE(f.Model().PuzzleString(), QString());
         QCOMPARE(f.Model().ElapsedSeconds(), 0);
-        QCOMPARE(f.lblTimer->text(), QString("0:00"));
+        QCOMPARE(f.Strip().Clock()->text(), QString("0:00"));
         // The options column shows the clock label again when it is open.
-        QCOMPARE(p->shown(f.lblTimer), f.OptionsShown);
-        QCOMPARE(f.lblScore->text(), QString("0"));
-        QVERIFY(f.lblScore->isHidden());
-        QVERIFY(f.lblOption[8]->isHidden());
-        QVERIFY(f.lblUnderscore[4]->isHidden());
+        QCOMPARE(p->shown(f.Strip().Clock()), f.OptionsShown);
+        QCOMPARE(f.Strip().Score()->text(), QString("0"));
+        QVERIFY(f.Strip().Score()->isHidden());
+        QVERIFY(f.Strip().Option(8)->isHidden());
+        QVERIFY(f.Strip().Underscore(4)->isHidden());
         QVERIFY(!f.mnuFillRandomSquare->isEnabled());
         QVERIFY(!f.mnuClearSolvedSquares->isEnabled());
         QVERIFY(p->shown(f.cmdShowOptions));

@@ -166,7 +166,7 @@ class SideNavTest : public QObject {
     }
 
     void noSoundsWhenSoundsAreOff() {
-        p->f.chkSounds->setChecked(false);
+        p->f.Strip().SoundsBox()->setChecked(false);
         p->clickSide(0);
         closeMenu(p->f.mnuPopupDifficulty);
         p->clickSide(1);
@@ -187,7 +187,7 @@ class SideNavTest : public QObject {
 
         p->enterOwnPuzzle();
         p->clickSide(8); // Cancel: an empty board, the status hidden but kept
-        QVERIFY(p->f.lblOption[8]->isHidden());
+        QVERIFY(p->f.Strip().Option(8)->isHidden());
         p->forget();
         p->clickSide(4);
         QTest::qWait(20);
@@ -257,7 +257,7 @@ class SideNavTest : public QObject {
         QFETCH(int, key);
         QFETCH(QString, difficulty);
         p->difficultyMenu(Qt::Key(key));
-        QCOMPARE(p->f.lblDifficulty->text(), difficulty);
+        QCOMPARE(p->f.Strip().Difficulty()->text(), difficulty);
         QCOMPARE(p->f.GameStatus(), QString("pause"));
     }
 
