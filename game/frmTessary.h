@@ -205,6 +205,19 @@ class frmTessary : public QWidget {
     void mnuClearSolvedSquares_Click();
     void mnuSolvePuzzle_Click();
 
+  public:
+    // --- saved games ------------------------------------------------------
+
+    // --- click ring, pencil marks, candidates --------------------------
+
+    // --- high scores and help -------------------------------------------
+
+    // --- options, skins, volume, music ----------------------------------
+
+    // --- window chrome, accelerator keys, closing, printing -------------
+
+    // --- update check ----------------------------------------------------
+
   private:
     void ConnectPlayMenus();
     // The change of a cell while an own puzzle is typed in; false outside it.

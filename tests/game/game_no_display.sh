@@ -2,7 +2,7 @@
 # The real program without a display it can open: without DISPLAY, and with
 # DISPLAY naming a display no server runs, it says so and exits with status 1
 # (the toolkit alone would abort).
-#   no_display.sh <path of tessary>
+#   game_no_display.sh <path of tessary>
 set -uo pipefail
 program=$1
 

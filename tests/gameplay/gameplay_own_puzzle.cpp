@@ -325,4 +325,4 @@ class OwnPuzzleTest : public QObject {
 };
 
 TESSARY_GAME_TEST_MAIN(OwnPuzzleTest)
-#include "test_gameplay_own_puzzle.moc"
+#include "gameplay_own_puzzle.moc"

@@ -4,7 +4,7 @@
 # type digits into a cell until the game refuses one and accepts another,
 # keep typing into a box a refusal left open, see that the Enter choosing a
 # menu item does not answer the question it opens, and end the program.
-#   e2e_new_game.sh <path of tessary>
+#   game_end_to_end.sh <path of tessary>
 set -euo pipefail
 program=$1
 

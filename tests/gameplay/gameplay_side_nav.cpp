@@ -274,4 +274,4 @@ class SideNavTest : public QObject {
 };
 
 TESSARY_GAME_TEST_MAIN(SideNavTest)
-#include "test_gameplay_side_nav.moc"
+#include "gameplay_side_nav.moc"

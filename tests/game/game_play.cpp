@@ -330,4 +330,4 @@ class PlayTest : public QObject {
 };
 
 TESSARY_GAME_TEST_MAIN(PlayTest)
-#include "test_game_play.moc"
+#include "game_play.moc"

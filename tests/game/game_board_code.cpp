@@ -176,4 +176,4 @@ class BoardCodeTest : public QObject {
 };
 
 QTEST_APPLESS_MAIN(BoardCodeTest)
-#include "test_game_board_code.moc"
+#include "game_board_code.moc"

@@ -162,4 +162,4 @@ class ModelTest : public QObject {
 };
 
 QTEST_APPLESS_MAIN(ModelTest)
-#include "test_game_model.moc"
+#include "game_model.moc"

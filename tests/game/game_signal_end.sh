@@ -2,7 +2,7 @@
 # End to end on a real X server: SIGTERM, SIGINT and SIGHUP end the game
 # cleanly, once with nothing open and then with a message box up: exit status
 # 0, the single-instance lock gone and the dialogs' INI file written.
-#   e2e_signal_end.sh <path of tessary>
+#   game_signal_end.sh <path of tessary>
 set -euo pipefail
 program=$1
 

@@ -2,7 +2,7 @@
 # End to end on a real X server: start the game, enter an own puzzle by
 # keyboard, press Finish with 16 clues and get told that 17 are needed, add
 # one, Finish again, and play on in the accepted puzzle.
-#   e2e_own_puzzle.sh <path of tessary> [screenshot.png of entry mode]
+#   gameplay_end_to_end.sh <path of tessary> [screenshot.png of entry mode]
 set -euo pipefail
 program=$1
 screenshot=${2:-}

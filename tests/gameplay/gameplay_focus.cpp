@@ -406,4 +406,4 @@ class FocusTest : public QObject {
 };
 
 TESSARY_GAME_TEST_MAIN(FocusTest)
-#include "test_gameplay_focus.moc"
+#include "gameplay_focus.moc"

@@ -123,4 +123,4 @@ class ClockTest : public QObject {
 };
 
 TESSARY_GAME_TEST_MAIN(ClockTest)
-#include "test_game_clock.moc"
+#include "game_clock.moc"

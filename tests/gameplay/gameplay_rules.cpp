@@ -313,4 +313,4 @@ class RulesTest : public QObject {
 };
 
 QTEST_APPLESS_MAIN(RulesTest)
-#include "test_gameplay_rules.moc"
+#include "gameplay_rules.moc"

@@ -471,4 +471,4 @@ class LayoutTest : public QObject {
 };
 
 TESSARY_GAME_TEST_MAIN(LayoutTest)
-#include "test_game_layout.moc"
+#include "game_layout.moc"

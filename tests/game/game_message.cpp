@@ -141,4 +141,4 @@ class MessageTest : public QObject {
 };
 
 TESSARY_GAME_TEST_MAIN(MessageTest)
-#include "test_game_message.moc"
+#include "game_message.moc"

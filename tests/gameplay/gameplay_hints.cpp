@@ -265,4 +265,4 @@ class HintsTest : public QObject {
 };
 
 TESSARY_GAME_TEST_MAIN(HintsTest)
-#include "test_gameplay_hints.moc"
+#include "gameplay_hints.moc"

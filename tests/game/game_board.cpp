@@ -379,4 +379,4 @@ class BoardTest : public QObject {
 };
 
 TESSARY_GAME_TEST_MAIN(BoardTest)
-#include "test_game_board.moc"
+#include "game_board.moc"

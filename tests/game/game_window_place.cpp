@@ -88,4 +88,4 @@ class WindowPlaceTest : public QObject {
 };
 
 QTEST_APPLESS_MAIN(WindowPlaceTest)
-#include "test_game_window_place.moc"
+#include "game_window_place.moc"
