@@ -2,6 +2,7 @@
 
 #include "engine/modSudoku.h"
 #include "game/Platform.h"
+#include "game/WebAddresses.h"
 
 void ProgramServices::PlaySound(int id) {
     Platform::PlaySound(id);
@@ -30,6 +31,11 @@ void ProgramServices::RandomizeFromClock() {
 
 bool ProgramServices::Solve(std::vector<uint8_t>& grid) {
     return EngineSolve(grid);
+}
+
+QString ProgramServices::VersionFileAddress() {
+    return QString::fromLatin1(WebAddresses::VersionFileHost) +
+           QString::fromLatin1(WebAddresses::VersionFilePath);
 }
 
 bool ProgramServices::EngineSolve(std::vector<uint8_t>& grid) {

@@ -26,6 +26,7 @@ void frmTessary::ShowOptionsColumn(bool show, int count) {
 
 void frmTessary::lblOption_Click(int index) {
     CloseChoosers();
+    if (index == 7) CheckForUpdate();
     if (index == 8) TogglePause();
 }
 

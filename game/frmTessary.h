@@ -18,6 +18,7 @@ class BoardView;
 class StripView;
 class CellBox;
 class ClickLabel;
+class frmUpdate;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -217,6 +218,18 @@ class frmTessary : public QWidget {
     // --- window chrome, accelerator keys, closing, printing -------------
 
     // --- update check ----------------------------------------------------
+    void CheckForUpdate();
+    // Fetches `address` into the file `localPath`; true when the whole file
+    // came with a success answer within UpdateTimeLimit. Blocks the window's
+    // input meanwhile; the game clock stands still as the window waits.
+    bool DownloadFile(const QString& address, const QString& localPath);
+    // Milliseconds a download may take: a silent server does not freeze the game.
+    int UpdateTimeLimit = 20000;
+
+  private:
+    QPointer<frmUpdate> updateNotice_;
+
+  public:
 
   private:
     void ConnectPlayMenus();
