@@ -11,6 +11,21 @@
 #include <QPainter>
 #include <QUrl>
 
+namespace {
+
+// The substitute fonts run a little wider than the faces the layout was drawn for: a one-line
+// centred caption grows to both sides, keeping its middle, so that no letter is cut off.
+void FitWidthKeepingCentre(QLabel* label) {
+    if (label->wordWrap()) return;
+    const int needed = label->fontMetrics().size(0, label->text()).width() + label->width() -
+                       label->contentsRect().width();
+    if (needed <= label->width()) return;
+    const int centre = label->x() + label->width() / 2;
+    label->setGeometry(centre - (needed + 1) / 2, label->y(), needed + 1, label->height());
+}
+
+} // namespace
+
 frmUpdate::frmUpdate(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
@@ -34,8 +49,10 @@ frmUpdate::frmUpdate(QWidget* owner)
                               101, 72, 279, 33, Look::Font(QStringLiteral("Verdana"), 9, true),
                               Qt::black, centred);
     label1_->setWordWrap(true);
-    for (QLabel* label : {label2_, lblStatus_, label1_})
+    for (QLabel* label : {label2_, lblStatus_, label1_}) {
+        FitWidthKeepingCentre(label);
         Look::FitTextHeight(label);
+    }
 
     lblDownload_ = new ClickLabel(QStringLiteral("download!"), this);
     lblDownload_->setObjectName(QStringLiteral("lblDownload"));
@@ -45,6 +62,7 @@ frmUpdate::frmUpdate(QWidget* owner)
     lblDownload_->setAttribute(Qt::WA_TranslucentBackground);
     lblDownload_->setCursor(Platform::HandPointer());
     Look::SetTextColour(lblDownload_, Look::ActiveColor);
+    FitWidthKeepingCentre(lblDownload_);
     Look::FitTextHeight(lblDownload_);
     connect(lblDownload_, &ClickLabel::clicked, this, &frmUpdate::lblDownload_Click);
 }

@@ -234,6 +234,23 @@ class UpdateCheckTest : public QObject {
         QVERIFY(w->messages.empty());
     }
 
+    // The shipped fonts stand in for the layout's: every caption of the notice stays inside its
+    // frame and inside the notice.
+    void noticeTextFits() {
+        server->file = Tenths(OwnTimesTen + 1) + "\n" + Page.toLatin1();
+        clickUpdate();
+        QVERIFY(notice());
+        for (const char* name : {"Label2", "lblStatus", "Label1", "lblDownload"}) {
+            auto* label = notice()->findChild<QLabel*>(name);
+            QVERIFY2(label, name);
+            const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+            const QRect text = label->fontMetrics().boundingRect(
+                label->contentsRect(), int(label->alignment()) | wrap, label->text());
+            QVERIFY2(label->contentsRect().contains(text), name);
+            QVERIFY2(notice()->rect().contains(label->geometry()), name);
+        }
+    }
+
     // The link opens only a web page, whatever UpdateURL holds; otherwise the game goes on.
     void linkOpensOnlyWebPages() {
         OpenedUrls opened;
