@@ -57,7 +57,7 @@ StripView::StripView(QWidget* host) : QObject(host) {
         {5, "music", 570, 329, 50, 19, japan14, Look::FilledColor, false, true, false},
         {9, "-               +", 528, 368, 92, 22, trackEnds, grey, false, true, false},
         {7, "update?", 552, 390, 68, 19, japan14u, Look::ActiveColor, true, true, false},
-        {6, "v1.0", 516, 392, 31, 16, japan12, Look::FilledColor, false, true, false},
+        {6, "v2.0", 516, 392, 31, 16, japan12, Look::FilledColor, false, true, false},
         {10, "make lucky donation!", 524, 415, 87, 32, japan12u, green, true, true, true},
     };
     struct Mark {

@@ -62,7 +62,7 @@ class BoardTest : public QObject {
             QVERIFY(w.form.picFrame[n]->isHidden());
         }
         QCOMPARE(w.form.picHelpNav->pos(), QPoint(512, 101));
-        QCOMPARE(w.form.Strip().Option(6)->text(), QString("v1.0"));
+        QCOMPARE(w.form.Strip().Option(6)->text(), QString("v2.0"));
         QCOMPARE(w.form.LastSong, 2);
         QCOMPARE(w.form.SongIndex, -1);
         QCOMPARE(w.form.MaxHelpPage, 9);
