@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Idle benchmark of the game: wakeups per second of the whole process (the
+# context switches of all its threads, voluntary and forced, from
+# /proc/<pid>/task/*/status) while an Easy puzzle lies on the board, the clock
+# runs and nothing plays, under a private Xvfb with private settings. The game
+# is first left alone for `settle` seconds so the start sound ends and the
+# audio device can go quiet; then the switches are counted over `seconds`.
+#   bench/idle/idle_wakeups.sh [path of tessary] [seconds] [settle] [SDL audio driver]
+# The audio driver is "dummy" unless named (e.g. pulseaudio or pipewire where
+# a sound server runs). Goal: at most 2 wakeups a second.
+set -euo pipefail
+program=${1:-build/game/tessary}
+seconds=${2:-20}
+settle=${3:-8}
+driver=${4:-dummy}
+[[ -x "$program" ]] || { echo "no program at $program (build first)" >&2; exit 1; }
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/private_x.sh"
+
+start_private_x || { echo "Xvfb did not start" >&2; exit 1; }
+# A sound server lives in the user's runtime folder, not the private one.
+[[ "$driver" == dummy ]] || export XDG_RUNTIME_DIR="/run/user/$(id -u)"
+export SDL_AUDIODRIVER=$driver
+
+"$program" >"$work/game.log" 2>&1 &
+game_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" --name '^Tessary Sudoku$' | head -n1) ||
+    fail "the game window did not show"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+origin_x=$X
+origin_y=$Y
+
+# Create, then E for Easy: a puzzle, and the clock running.
+step="difficulty menu"
+click_at 68 53
+wait_others 1
+key e
+wait_others 0
+# The pointer rests outside the window, as a thinking player's would.
+xdotool mousemove 0 0
+
+switches() { # all threads of the game, voluntary and forced
+    cat /proc/"$game_pid"/task/*/status 2>/dev/null |
+        awk '/^(voluntary|nonvoluntary)_ctxt_switches:/ {n += $2} END {print n}'
+}
+threads() { ls /proc/"$game_pid"/task | wc -l; }
+
+sleep "$settle"
+before=$(switches)
+threads_before=$(threads)
+sleep "$seconds"
+after=$(switches)
+awk -v n=$((after - before)) -v s="$seconds" -v d="$driver" -v t="$threads_before" -v t2="$(threads)" \
+    'BEGIN {printf "idle on an Easy puzzle (%s audio driver, %d then %d threads): %d wakeups in %d s = %.2f/s (goal <= 2)\n", d, t, t2, n, s, n / s}'
