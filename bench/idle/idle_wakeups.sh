@@ -7,7 +7,8 @@
 # audio device can go quiet; then the switches are counted over `seconds`.
 #   bench/idle/idle_wakeups.sh [path of tessary] [seconds] [settle] [SDL audio driver]
 # The audio driver is "dummy" unless named (e.g. pulseaudio or pipewire where
-# a sound server runs). Goal: at most 2 wakeups a second.
+# a sound server runs). Goal: at most 2 wakeups a second. The busiest threads
+# are listed by their names.
 set -euo pipefail
 program=${1:-build/game/tessary}
 seconds=${2:-20}
@@ -30,12 +31,18 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 origin_x=$X
 origin_y=$Y
 
-# Create, then E for Easy: a puzzle, and the clock running.
-step="difficulty menu"
-click_at 68 53
-wait_others 1
-key e
-wait_others 0
+# Create, then E for Easy: a puzzle, and the clock running. With
+# IDLE_PUZZLE=none the board stays empty and the clock stopped, which shows
+# what the clock's ticks cost.
+board="empty board"
+if [[ "${IDLE_PUZZLE:-easy}" != none ]]; then
+    board="Easy puzzle on the board"
+    step="difficulty menu"
+    click_at 68 53
+    wait_others 1
+    key e
+    wait_others 0
+fi
 # The pointer rests outside the window, as a thinking player's would.
 xdotool mousemove 0 0
 
@@ -43,12 +50,24 @@ switches() { # all threads of the game, voluntary and forced
     cat /proc/"$game_pid"/task/*/status 2>/dev/null |
         awk '/^(voluntary|nonvoluntary)_ctxt_switches:/ {n += $2} END {print n}'
 }
+per_thread() { # "id name switches" a line
+    local t
+    for t in /proc/"$game_pid"/task/*; do
+        awk -v id="${t##*/}" '/^Name:/ {name = $2} /^(voluntary|nonvoluntary)_ctxt_switches:/ {n += $2}
+            END {print id, name, n}' "$t/status" 2>/dev/null || true
+    done
+}
 threads() { ls /proc/"$game_pid"/task | wc -l; }
 
 sleep "$settle"
 before=$(switches)
+per_thread >"$work/threads_before"
 threads_before=$(threads)
 sleep "$seconds"
 after=$(switches)
-awk -v n=$((after - before)) -v s="$seconds" -v d="$driver" -v t="$threads_before" -v t2="$(threads)" \
-    'BEGIN {printf "idle on an Easy puzzle (%s audio driver, %d then %d threads): %d wakeups in %d s = %.2f/s (goal <= 2)\n", d, t, t2, n, s, n / s}'
+per_thread >"$work/threads_after"
+# Which threads woke: those that did, busiest first.
+join <(sort "$work/threads_before") <(sort "$work/threads_after") |
+    awk -v s="$seconds" '$5 > $3 {printf "  thread %s (%s): %.2f/s\n", $1, $2, ($5 - $3) / s}' | sort -t: -k2 -rn
+awk -v n=$((after - before)) -v s="$seconds" -v p="$board" -v d="$driver" -v t="$threads_before" -v t2="$(threads)" \
+    'BEGIN {printf "idle, %s (%s audio driver, %d then %d threads): %d wakeups in %d s = %.2f/s (goal <= 2)\n", p, d, t, t2, n, s, n / s}'

@@ -24,20 +24,31 @@ start_private_x || { echo "Xvfb did not start" >&2; exit 1; }
 
 now_us() { echo $((${EPOCHREALTIME/./})); }
 
+# The X server's map events, each with the time it was seen: nothing else
+# maps a window on the private display, so the first one after a launch is
+# the program's. Waiting for the event, rather than asking the server again
+# and again, leaves the machine to the program being timed.
+touch "$work/maps"
+xev -root -event substructure > >(while IFS= read -r line; do
+    [[ "$line" == MapNotify* ]] && echo "$(now_us)"
+done >"$work/maps") 2>/dev/null &
+
 # Starts a program and waits for its window; sets `ms` (launch to mapped) and
 # `peak_kib`, and ends the program again.
 time_start() { # program title
-    local start mapped=""
+    local start mapped="" seen
+    seen=$(wc -l <"$work/maps")
     start=$(now_us)
     "$1" >/dev/null 2>&1 &
     game_pid=$!
-    for _ in $(seq 5000); do
-        if xdotool search --onlyvisible --pid "$game_pid" --name "^$2\$" >/dev/null 2>&1; then
-            mapped=$(now_us)
-            break
-        fi
+    for _ in $(seq 400); do
+        mapped=$(sed -n "$((seen + 1))p" "$work/maps")
+        [[ -n "$mapped" ]] && break
+        sleep 0.05
     done
     [[ -n "$mapped" ]] || { echo "run $run: the window of $1 never showed" >&2; exit 1; }
+    wait_until xdotool search --onlyvisible --pid "$game_pid" --name "^$2\$" >/dev/null ||
+        { echo "run $run: the window mapped is not that of $1" >&2; exit 1; }
     sleep 0.5 # let the first paint and the start sound settle before reading the peak
     peak_kib=$(awk '/^VmHWM:/ {print $2}' "/proc/$game_pid/status")
     kill -TERM "$game_pid"
