@@ -402,6 +402,10 @@ void frmTessary::Form_Load() {
     show();
     WhenFirstExposed(windowHandle(), this, [this] {
         QTimer::singleShot(StartCoverTime, this, &frmTessary::HideStartCover);
+        // 15. The start sound waits until the window has painted: the sound
+        // libraries load with the first sound, and the window should not
+        // wait for them.
+        QTimer::singleShot(0, this, [this] { PlaySoundEffect(SoundId::Start); });
     });
     // 13.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -412,8 +416,6 @@ void frmTessary::Form_Load() {
     if (services_.GetSet(QStringLiteral("ScreenPos/Maximized"), QStringLiteral("False")) !=
         QLatin1String("true"))
         cmdRestoreDown->hide();
-    // 15.
-    PlaySoundEffect(SoundId::Start);
 }
 
 void frmTessary::HideStartCover() {

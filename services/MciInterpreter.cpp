@@ -5,8 +5,6 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include <SDL_mixer.h>
-
 #include <cmath>
 #include <memory>
 
@@ -66,7 +64,12 @@ QStringList SplitMciWords(const QString& command) {
 }
 
 MciInterpreter::MciInterpreter() {
-    hook_ = OnAudioDeviceClosing([this] { releaseAll(); });
+    hook_ = OnAudioDeviceClosing([this](AudioDeviceClosing why) {
+        if (why == AudioDeviceClosing::ForGood)
+            releaseAll();
+        else
+            releaseStreams();
+    });
     endTimer_.setSingleShot(true);
     endTimer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&endTimer_, &QTimer::timeout, [this] {
@@ -87,11 +90,23 @@ MciInterpreter::~MciInterpreter() {
 
 void MciInterpreter::releaseAll() {
     endTimer_.stop();
-    if (!playing_.isEmpty()) Mix_HaltMusic();
+    if (!playing_.isEmpty()) AudioLibrary().Mix_HaltMusic();
     for (auto& [alias, song] : songs_)
-        Mix_FreeMusic(song.music);
+        if (song.music) AudioLibrary().Mix_FreeMusic(song.music);
     songs_.clear();
     playing_.clear();
+}
+
+// The device rests only once no song plays: a song whose play has run out
+// meanwhile is settled at its end, then every stream goes with the device.
+void MciInterpreter::releaseStreams() {
+    for (auto& [alias, song] : songs_) {
+        if (song.state == State::Playing) position(song, alias);
+        if (song.music) AudioLibrary().Mix_FreeMusic(song.music);
+        song.music = nullptr;
+    }
+    playing_.clear();
+    endTimer_.stop();
 }
 
 QString MciInterpreter::ErrorString(int code) {
@@ -178,14 +193,16 @@ int MciInterpreter::open(const QStringList& words) {
     if (songs_.count(alias)) return AliasInUse;
     if (!AudioDeviceReady()) return NoDevice;
 
-    Mix_Music* music = Mix_LoadMUS(QFile::encodeName(file).constData());
+    const SdlMixerLibrary& sdl = AudioLibrary();
+    Mix_Music* music = sdl.Mix_LoadMUS(QFile::encodeName(file).constData());
     if (!music) return NotPlayable;
-    const double seconds = Mix_MusicDuration(music);
+    const double seconds = sdl.Mix_MusicDuration(music);
     if (seconds < 0) {
-        Mix_FreeMusic(music);
+        sdl.Mix_FreeMusic(music);
         return NotPlayable;
     }
     Song song;
+    song.file = file;
     song.music = music;
     song.lengthMs = std::llround(seconds * 1000.0);
     songs_.emplace(alias, song);
@@ -215,9 +232,14 @@ int MciInterpreter::play(Song& song, const QString& alias, const QStringList& wo
         auto other = songs_.find(playing_);
         if (other != songs_.end()) stop(other->second, other->first);
     }
+    // After a rest of the device the song is loaded again from its file.
+    if (!AudioDeviceReady()) return NoDevice;
+    const SdlMixerLibrary& sdl = AudioLibrary();
+    if (!song.music) song.music = sdl.Mix_LoadMUS(QFile::encodeName(song.file).constData());
+    if (!song.music) return NotPlayable;
     applyVolume(song);
-    if (Mix_PlayMusic(song.music, 1) != 0) return NotPlayable;
-    if (from > 0) Mix_SetMusicPosition(static_cast<double>(from) / 1000.0);
+    if (sdl.Mix_PlayMusic(song.music, 1) != 0) return NotPlayable;
+    if (from > 0) sdl.Mix_SetMusicPosition(static_cast<double>(from) / 1000.0);
     playing_ = alias;
     song.state = State::Playing;
     song.fromMs = from;
@@ -233,12 +255,13 @@ int MciInterpreter::play(Song& song, const QString& alias, const QStringList& wo
 qint64 MciInterpreter::position(Song& song, const QString& alias) {
     if (song.state != State::Playing) return song.stoppedAtMs;
     qint64 at = song.toMs;
-    if (playing_ == alias && Mix_PlayingMusic()) {
-        const double seconds = Mix_GetMusicPosition(song.music);
+    const SdlMixerLibrary& sdl = AudioLibrary();
+    if (playing_ == alias && sdl.Mix_PlayingMusic()) {
+        const double seconds = sdl.Mix_GetMusicPosition(song.music);
         at = seconds >= 0 ? std::llround(seconds * 1000.0) : song.fromMs + song.clock.elapsed();
         if (at < song.toMs) return at;
         at = song.toMs;
-        Mix_HaltMusic();
+        sdl.Mix_HaltMusic();
     }
     // The play range is over (or the stream was taken by another song). A
     // range that stopped short of the end leaves the song paused there.
@@ -251,7 +274,7 @@ qint64 MciInterpreter::position(Song& song, const QString& alias) {
 int MciInterpreter::stop(Song& song, const QString& alias) {
     const qint64 at = position(song, alias);
     if (playing_ == alias) {
-        Mix_HaltMusic();
+        AudioLibrary().Mix_HaltMusic();
         playing_.clear();
         endTimer_.stop();
     }
@@ -264,11 +287,11 @@ int MciInterpreter::close(const QString& alias) {
     auto found = songs_.find(alias);
     if (found == songs_.end()) return NotOpen;
     if (playing_ == alias) {
-        Mix_HaltMusic();
+        AudioLibrary().Mix_HaltMusic();
         playing_.clear();
         endTimer_.stop();
     }
-    Mix_FreeMusic(found->second.music);
+    if (found->second.music) AudioLibrary().Mix_FreeMusic(found->second.music);
     songs_.erase(found);
     return Ok;
 }
@@ -317,5 +340,5 @@ void MciInterpreter::applyVolume(const Song& song) {
     // SDL_mixer has one volume for the music stream, so a song set louder on
     // one side plays at the louder side's volume.
     const int volume = std::max(song.leftVolume, song.rightVolume);
-    Mix_VolumeMusic(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME / 1000.0)));
+    AudioLibrary().Mix_VolumeMusic(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME / 1000.0)));
 }

@@ -23,7 +23,9 @@ QStringList SplitMciWords(const QString& command);
 //   status <a> length|position           (milliseconds)
 //   setaudio <a> [left|right] volume to <0..1000>
 // Aliases are matched in any case. Without a sound device, open answers
-// an error and nothing is ever opened.
+// an error and nothing is ever opened. The open songs, their positions,
+// lengths and volumes outlast a rest of the audio device after a silence:
+// a song is loaded again from its file when it next plays.
 class MciInterpreter : public MciSender {
   public:
     enum Error {
@@ -51,7 +53,8 @@ class MciInterpreter : public MciSender {
   private:
     enum class State { Stopped, Playing, Ended };
     struct Song {
-        _Mix_Music* music = nullptr;
+        QString file;
+        _Mix_Music* music = nullptr; // nullptr while the device rests
         qint64 lengthMs = 0;
         State state = State::Stopped;
         qint64 stoppedAtMs = 0; // position while not playing
@@ -72,6 +75,7 @@ class MciInterpreter : public MciSender {
     qint64 position(Song& song, const QString& alias);
     void applyVolume(const Song& song);
     void releaseAll();
+    void releaseStreams();
 
     std::map<QString, Song> songs_; // by alias in lower case
     QString playing_;               // alias whose song holds the music stream

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
 #include <cstdint>
 
 // Runs with SDL's "disk" audio driver, which writes the mixed output to a
@@ -86,6 +87,19 @@ class AudioDiskTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(heardSince(start), 5000);
         MciStop("MusicFile");
         MciClose("MusicFile");
+    }
+
+    // After a silence the device rests; the next effect opens it again and is heard (the disk
+    // driver starts its file afresh on opening).
+    void effectIsHeardAfterARest() {
+        AudioDeviceOptions options;
+        options.silenceDelay = std::chrono::milliseconds(100);
+        ConfigureAudioDevice(options);
+        PlaySoundEffect(999, FixtureSound); // no sound, but the shorter delay counts from here
+        QTRY_VERIFY_WITH_TIMEOUT(!AudioDeviceIsOpen(), 10000);
+        PlaySoundEffect(101, FixtureSound);
+        QVERIFY(AudioDeviceIsOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(heardSince(0), 5000);
     }
 
     void silentAfterDeviceClosed() {
