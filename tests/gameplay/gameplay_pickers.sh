@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# End to end on a real X server: type in an own puzzle of 41 clues and play it with the pickers:
+# End to end on a real X server: type in an own puzzle of 59 clues and play it with the pickers:
 # auto-mark, a right and a wrong pick on the click ring, and marks toggled on the mark pad.
 #   gameplay_pickers.sh <path of tessary> [ring.png] [pad.png]
 set -euo pipefail
@@ -24,7 +24,8 @@ origin_y=$Y
 step=start
 settled_without_message
 
-# Create, then O: an own puzzle, typed in from cell 0 on every other cell.
+# Create, then O: an own puzzle, typed in from cell 0; the odd cells of rows 2 to 6 stay open.
+# Its only solution is the grid the clues come from.
 click_at 68 53
 step="difficulty menu"
 wait_others 1
@@ -33,7 +34,7 @@ step="entry mode"
 wait_others 0
 solution="534678912672195348198342567859761423426853791713924856961537284287419635345286179"
 for i in $(seq 0 80); do
-    if ((i % 2 == 0)); then key "${solution:$i:1}"; fi
+    if ((i % 2 == 0 || i < 18 || i > 62)); then key "${solution:$i:1}"; fi
     ((i < 80)) && key Right
 done
 click_at 68 53
@@ -52,7 +53,7 @@ ring_middle() { # cell k
     echo "$((lefts[$1 % 9] + ring_dx[$2] + 8)) $((tops[$1 / 9] + ring_dy[$2] + 9))"
 }
 
-# Auto-mark (the strip's "auto-mark" link) writes every open cell's candidates.
+# Auto-mark (the strip's "auto-mark" link) writes every open cell's candidates into its marks.
 click_at 590 205
 step="auto-mark"
 settled_without_message
