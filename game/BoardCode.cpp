@@ -1,5 +1,7 @@
 #include "game/BoardCode.h"
 
+#include "game/PickerRules.h"
+
 #include <cmath>
 #include <limits>
 
@@ -130,29 +132,7 @@ int NextArrowCell(int cell, int keyCode) {
 }
 
 Candidates ComputeCandidates(const std::array<QString, CellCount>& texts) {
-    Candidates possible;
-    for (int row = 0; row < 9; ++row)
-        for (int col = 0; col < 9; ++col)
-            possible[row][col] =
-                texts[CellIndex(row, col)].isEmpty() ? QStringLiteral("123456789") : QString();
-    for (int row = 0; row < 9; ++row)
-        for (int col = 0; col < 9; ++col) {
-            QString& p = possible[row][col];
-            if (p.isEmpty()) continue;
-            auto removeOf = [&](int cell) {
-                const QString& t = texts[cell];
-                if (!t.isEmpty()) p.remove(t);
-            };
-            for (int c = 0; c < 9; ++c)
-                removeOf(CellIndex(row, c));
-            for (int r = 0; r < 9; ++r)
-                removeOf(CellIndex(r, col));
-            const int r0 = 3 * (row / 3), c0 = 3 * (col / 3);
-            for (int r = r0; r < r0 + 3; ++r)
-                for (int c = c0; c < c0 + 3; ++c)
-                    removeOf(CellIndex(r, c));
-        }
-    return possible;
+    return ::Candidates::Reset(texts);
 }
 
 } // namespace Board

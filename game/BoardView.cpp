@@ -2,6 +2,7 @@
 
 #include "game/BoardCode.h"
 #include "game/CellBox.h"
+#include "game/ClickLabel.h"
 #include "game/GameModel.h"
 #include "game/Look.h"
 
@@ -27,9 +28,14 @@ const char* const MarkRows[3] = {"123", "456", "789"};
 BoardView::BoardView(QWidget* host) : QObject(host), host_(host) {
     const QFont marks = Look::Font(QStringLiteral("Courier New"), 12, true);
     for (int k = 0; k < 3; ++k) {
-        marks_[k] = Look::MakeLabel(host, QStringLiteral("lblViewPos%1").arg(k),
-                                    QString::fromLatin1(MarkRows[k]), 121, 65 + 13 * k, 40, 13,
-                                    marks, Look::FilledColor, Qt::AlignHCenter | Qt::AlignVCenter);
+        auto* label = new ClickLabel(QString::fromLatin1(MarkRows[k]), host);
+        label->setObjectName(QStringLiteral("lblViewPos%1").arg(k));
+        label->setGeometry(121, 65 + 13 * k, 40, 13);
+        label->setFont(marks);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        Look::SetTextColour(label, Look::FilledColor);
+        marks_[k] = label;
     }
     auto* cell = new CellBox(0, host);
     cell->setGeometry(120, 64, 41, 41);
@@ -72,7 +78,7 @@ void BoardView::Create(QWidget* above) {
                 const int l = 3 * i + k;
                 if (i > 0) {
                     QLabel* model = marks_[k];
-                    auto* label = new QLabel(host_);
+                    auto* label = new ClickLabel(host_);
                     label->setObjectName(QStringLiteral("lblViewPos%1").arg(l));
                     label->setFont(model->font());
                     label->setAlignment(model->alignment());
@@ -96,6 +102,9 @@ void BoardView::Create(QWidget* above) {
         QWidget::setTabOrder(boxes_[i - 1], boxes_[i]); // Tab walks the cells
     for (CellBox* cell : boxes_)
         Connect(cell);
+    for (int l = 0; l < 243; ++l)
+        connect(marks_[l], &ClickLabel::mouseUp, this,
+                [this, l](Qt::MouseButton button) { emit markMouseUp(l, button); });
 }
 
 void BoardView::Connect(CellBox* box) {
@@ -123,10 +132,14 @@ void BoardView::ShowCell(const GameModel& model, int index) {
     Look::SetTextColour(box, ColourOf(cell.kind));
 }
 
+void BoardView::ShowMarkText(const GameModel& model, int index) {
+    for (int k = 0; k < 3; ++k)
+        MarkLabel(index, k)->setText(model.MarkRow(index, k));
+}
+
 void BoardView::ShowBoard(const GameModel& model) {
     for (int i = 0; i < Board::CellCount; ++i) {
         ShowCell(model, i);
-        for (int k = 0; k < 3; ++k)
-            MarkLabel(i, k)->setText(model.MarkRow(i, k));
+        ShowMarkText(model, i);
     }
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 class CellBox;
+class ClickLabel;
 class GameModel;
 class QLabel;
 class QWidget;
@@ -25,11 +26,13 @@ class BoardView : public QObject {
     CellBox* Box(int index) const { return boxes_[index]; }
     const std::array<CellBox*, 81>& Boxes() const { return boxes_; }
     // Label `k` (0..2) of the marks of cell `index`.
-    QLabel* MarkLabel(int index, int k) const { return marks_[3 * index + k]; }
+    ClickLabel* MarkLabel(int index, int k) const { return marks_[3 * index + k]; }
     void ShowMarks(int index, bool shown);
 
     // The digit of the cell in the colour of its kind.
     void ShowCell(const GameModel& model, int index);
+    // The cell's three mark labels from its marks.
+    void ShowMarkText(const GameModel& model, int index);
     // Every cell and its marks.
     void ShowBoard(const GameModel& model);
 
@@ -39,12 +42,14 @@ class BoardView : public QObject {
     void changed(int index);
     void gotFocus(int index);
     void lostFocus(int index);
+    // A mouse button let go over mark label `label` (0..242, three per cell).
+    void markMouseUp(int label, Qt::MouseButton button);
 
   private:
     void Connect(CellBox* box);
 
     QWidget* host_;
     std::array<CellBox*, 81> boxes_{};
-    std::array<QLabel*, 243> marks_{};
+    std::array<ClickLabel*, 243> marks_{};
     bool drawing_ = false;
 };

@@ -4,7 +4,9 @@
 #include "game/BoardView.h"
 #include "game/CellBox.h"
 #include "game/ClickLabel.h"
+#include "game/MarkPadView.h"
 #include "game/Platform.h"
+#include "game/RingView.h"
 #include "game/SoundIds.h"
 #include "game/frmMessage.h"
 #include "game/frmTessary.h"
@@ -23,7 +25,7 @@ void frmTessary::txtCell_KeyDown(int index, int keyCode, int) {
         if (!BoardKeysAllowed()) return;
         const bool arrow = keyCode >= KeyCode::Left && keyCode <= KeyCode::Down;
         const bool chooserKey = keyCode == KeyCode::Escape || keyCode == KeyCode::Space || arrow;
-        if (chooserKey && IsShown(picRing[0])) HideClickRing();
+        if (chooserKey && ring_->IsShown()) HideClickRing();
         if (keyCode == KeyCode::Escape) {
             if (model_.At(index).IsOpen()) board_->Box(index)->hide();
             ResetPossible();
@@ -147,7 +149,7 @@ void frmTessary::txtCell_LostFocus(int index) {
 }
 
 void frmTessary::CloseChoosers() {
-    if (IsShown(picRing[0])) HideClickRing();
-    if (IsShown(picMark_[0])) HideMarkChooser();
+    if (ring_->IsShown()) HideClickRing();
+    if (pad_->IsShown()) HideMarkChooser();
     if (model_.At(CurrentCell).IsOpen()) board_->Box(CurrentCell)->hide();
 }

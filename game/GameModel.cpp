@@ -1,5 +1,7 @@
 #include "game/GameModel.h"
 
+#include "game/PickerRules.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -92,6 +94,27 @@ QString GameModel::MarkRow(int cell, int k) const {
     for (int d = 3 * k + 1; d <= 3 * k + 3; ++d)
         row += cells_[cell].marks[d - 1] ? QChar('0' + d) : QChar(' ');
     return row;
+}
+
+QString GameModel::MarkString() const {
+    QString text;
+    text.reserve(Marks::StringLength);
+    for (const Cell& cell : cells_)
+        text += Marks::CellText(cell.marks);
+    return text;
+}
+
+bool GameModel::SetMarkString(const QString& marks) {
+    if (marks.size() != Marks::StringLength) return false;
+    for (int i = 0; i < Board::CellCount; ++i)
+        cells_[i].marks =
+            Marks::FromCellText(QStringView(marks).mid(i * Marks::CellLength, Marks::CellLength));
+    return true;
+}
+
+void GameModel::MarkCandidates() {
+    for (int i = 0; i < Board::CellCount; ++i)
+        cells_[i].marks = Marks::FromCandidates(possible_[i / 9][i % 9]);
 }
 
 void GameModel::SetDifficulty(const QString& word, int basePoints) {

@@ -63,6 +63,13 @@ class GameModel {
     void ToggleMark(int cell, int digit);
     // Row k (0..2) of a cell's marks as shown: "1 3" style, blanks for unset.
     QString MarkRow(int cell, int k) const;
+    void SetMarks(int cell, const std::array<bool, 9>& marks) { cells_[cell].marks = marks; }
+    // Every cell's marks as one text, nine characters a cell in cell order.
+    QString MarkString() const;
+    // Marks from such a text; any other length than 729 changes nothing (false).
+    bool SetMarkString(const QString& marks);
+    // Every cell's marks become its candidates as of the last ResetPossible.
+    void MarkCandidates();
 
     const QString& PuzzleString() const { return puzzleString_; }
     void SetPuzzleString(const QString& codes) { puzzleString_ = codes; }

@@ -27,21 +27,8 @@ void frmTessary::ShowOptionsColumn(bool show, int count) {
 void frmTessary::lblOption_Click(int index) {
     CloseChoosers();
     if (index == 7) CheckForUpdate();
+    if (index == 1) AutoMarkAction();
     if (index == 8) TogglePause();
-}
-
-void frmTessary::HideClickRing() {
-    for (ClickLabel* ring : picRing)
-        ring->hide();
-}
-
-void frmTessary::ShowMarkChooser() {
-    // The mark pad is not built yet; Space only records the cell.
-}
-
-void frmTessary::HideMarkChooser() {
-    for (ClickLabel* mark : picMark_)
-        mark->hide();
 }
 
 void frmTessary::ShowHighScores() {

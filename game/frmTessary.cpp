@@ -5,7 +5,9 @@
 #include "game/CellBox.h"
 #include "game/ClickLabel.h"
 #include "game/Look.h"
+#include "game/MarkPadView.h"
 #include "game/Platform.h"
+#include "game/RingView.h"
 #include "game/SoundIds.h"
 #include "game/StripView.h"
 #include "game/WindowPlace.h"
@@ -116,35 +118,11 @@ void frmTessary::BuildBoardDesign() {
 }
 
 void frmTessary::BuildChoosers() {
-    for (int k = 0; k < 10; ++k) {
-        auto* ring = new ClickLabel(this);
-        ring->setObjectName(QStringLiteral("picRing%1").arg(k));
-        ring->setGeometry(8 + 24 * k, 8, 16, 18);
-        ring->setPixmap(Platform::LayoutPicture(k < 9 ? QStringLiteral("ring%1").arg(k + 1)
-                                                      : QStringLiteral("ring_cancel")));
-        ring->setCursor(Platform::HandPointer());
-        ring->hide();
-        picRing[k] = ring;
-
-        auto* mark = new ClickLabel(this);
-        mark->setObjectName(QStringLiteral("picMark%1").arg(k));
-        mark->setGeometry(8 + 24 * k, 32, 16, 16);
-        if (k == 9) mark->setPixmap(Platform::LayoutPicture(QStringLiteral("pad_close")));
-        mark->setCursor(Platform::HandPointer());
-        mark->setFocusPolicy(Qt::StrongFocus);
-        mark->hide();
-        picMark_[k] = mark;
-    }
-    for (int k = 0; k < 18; ++k) {
-        auto* choice = new QLabel(this);
-        choice->setObjectName(QStringLiteral("picMarkChoice%1").arg(k));
-        choice->setGeometry(k < 9 ? 264 + 24 * k : 264 + 24 * (k - 9), k < 9 ? 24 : 40, 16, 16);
-        choice->setPixmap(Platform::LayoutPicture(k < 9
-                                                      ? QStringLiteral("pad_mark%1").arg(k + 1)
-                                                      : QStringLiteral("pad_blank%1").arg(k - 8)));
-        choice->hide();
-        picMarkChoice_[k] = choice;
-    }
+    ring_ = new RingView(this);
+    connect(ring_, &RingView::picked, this, &frmTessary::picRing_MouseDown);
+    pad_ = new MarkPadView(this);
+    connect(pad_, &MarkPadView::clicked, this, &frmTessary::picMark_Click);
+    connect(pad_, &MarkPadView::keyUp, this, &frmTessary::picMark_KeyUp);
 }
 
 void frmTessary::BuildStrip() {
@@ -316,13 +294,14 @@ void frmTessary::BuildMenus() {
 }
 
 void frmTessary::CreateBoard() {
-    board_->Create(picRing[0]);
+    board_->Create(ring_->Picture(0));
     for (CellBox* cell : board_->Boxes())
         cell->keysBlocked = [this] { return IsShown(picFrame[3]); };
     connect(board_, &BoardView::keyDown, this,
             [this](int index, int keyCode) { txtCell_KeyDown(index, keyCode, 0); });
     connect(board_, &BoardView::changed, this, &frmTessary::txtCell_Change);
     connect(board_, &BoardView::lostFocus, this, &frmTessary::txtCell_LostFocus);
+    connect(board_, &BoardView::markMouseUp, this, &frmTessary::lblViewPos_MouseUp);
     connect(board_, &BoardView::gotFocus, this, [this](int index) {
         lastCell_ = index;
         CloseBoxesLeftBehind();

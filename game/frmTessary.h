@@ -16,6 +16,8 @@
 
 class BoardView;
 class StripView;
+class RingView;
+class MarkPadView;
 class CellBox;
 class ClickLabel;
 class frmUpdate;
@@ -75,7 +77,6 @@ class frmTessary : public QWidget {
     QLabel* picHelpNav = nullptr;
     QWidget* cmdOK = nullptr;
     QLabel* imgHelpMonkey = nullptr;
-    std::array<ClickLabel*, 10> picRing{};
     QTimer* tmrClock = nullptr;
     QTimer* tmrSongCheck = nullptr;
     QMenu* mnuPopupDifficulty = nullptr;
@@ -173,8 +174,6 @@ class frmTessary : public QWidget {
     ClickLabel* lblSupport_ = nullptr;
     ClickLabel* lblWiki_ = nullptr;
     std::array<ClickLabel*, 10> lblHelpPages_{};
-    std::array<ClickLabel*, 10> picMark_{};
-    std::array<QLabel*, 18> picMarkChoice_{};
     std::array<QPushButton*, 20> cmdHidden_{};
     std::array<QAction*, 4> mnuDifficulty_{};
     QAction* mnuEnterPuzzle_ = nullptr;
@@ -210,7 +209,34 @@ class frmTessary : public QWidget {
     // --- saved games ------------------------------------------------------
 
     // --- click ring, pencil marks, candidates --------------------------
+    // The ring and the mark pad as shown.
+    const RingView& Ring() const { return *ring_; }
+    const MarkPadView& Pad() const { return *pad_; }
+    // A mouse button let go over mark label `index` (0..242): the cell is taken, and the left
+    // button opens the ring (or the box for typing), the right one the mark pad.
+    void lblViewPos_MouseUp(int index, Qt::MouseButton button);
+    void ShowClickRing();
+    // Ring picture `index` pressed: 0..8 the digits 1..9, 9 cancels.
+    void picRing_MouseDown(int index);
+    // Every cell's marks from a text of 729 characters; any other length changes nothing.
+    void SetMarks(const QString& marks);
+    QString GetMarks() const;
+    void picMark_Click(int index);
+    void picMark_KeyUp(int index, int keyCode);
+    // Every cell's marks become its candidates.
+    void UpdateViewPossible();
+    // Auto-mark: the candidates written into the marks at a five-minute penalty, while a game is
+    // in play on an uncovered board.
+    void AutoMarkAction();
+    bool AutoMarkAvailable() const;
 
+  private:
+    bool ClickRingOn() const;
+    QPoint CellCorner(int cell) const;
+    RingView* ring_ = nullptr; // children of the window
+    MarkPadView* pad_ = nullptr;
+
+  public:
     // --- high scores and help -------------------------------------------
 
     // --- options, skins, volume, music ----------------------------------

@@ -95,8 +95,6 @@ class BoardTest : public QObject {
         row("picRing0", 8, 8, 16, 18, false);
         row("picRing9", 224, 8, 16, 18, false);
         row("picMark9", 224, 32, 16, 16, false);
-        row("picMarkChoice8", 456, 24, 16, 16, false);
-        row("picMarkChoice17", 456, 40, 16, 16, false);
         row("picHelpNav", 512, 101, 112, 361, false);
         row("cmdOK", 16, 296, 86, 54, true);
         row("imgHelpMonkey", 8, 56, 110, 110, false);

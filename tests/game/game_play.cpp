@@ -1,6 +1,7 @@
 // Play through the real window: a new puzzle from the difficulty menu, typed
 // digits, the keys of a cell, and the completion of the board.
 #include "GameTestSupport.h"
+#include "game/RingView.h"
 
 #include "engine/Random.h"
 #include "engine/mod_P4_Genius.h"
@@ -224,10 +225,10 @@ class PlayTest : public QObject {
         QTest::keyClick(w->form.Cells().Box(10), Qt::Key_Escape);
         QVERIFY(!w->form.Cells().Box(10)->isHidden());
         // An open click ring closes on Esc.
-        for (auto* ring : w->form.picRing)
-            ring->show();
+        QTest::mouseClick(w->form.Cells().MarkLabel(20, 1), Qt::LeftButton);
+        QVERIFY(w->form.Ring().IsShown());
         QTest::keyClick(w->form.Cells().Box(10), Qt::Key_Escape);
-        QVERIFY(w->form.picRing[0]->isHidden());
+        QVERIFY(!w->form.Ring().IsShown());
     }
 
     void arrowsWrapAndSkipShownBoxes_data() {

@@ -4,6 +4,8 @@
 // player did not move to.
 #include "GameTestSupport.h"
 #include "game/Look.h"
+#include "game/MarkPadView.h"
+#include "game/RingView.h"
 #include "game/modSort.h"
 
 #include <QAction>
@@ -162,13 +164,14 @@ class FocusTest : public QObject {
         QCOMPARE(cell(30)->text(), Digit(30));
     }
 
-    // Esc, Space or Tab in an empty open cell leave the keyboard with the
-    // board: a digit then changes nothing anywhere, Space ticks no box, and
-    // an arrow key walks on from the cell left.
+    // Esc or Tab in an empty open cell leave the keyboard with the board: a
+    // digit then changes nothing anywhere, Space ticks no box, and an arrow
+    // key walks on from the cell left. (Space in a cell opens the mark pad,
+    // which takes the keyboard: gameplay_choosers.)
     void closingAnEmptyBoxKeepsTheBoard_data() {
         QTest::addColumn<int>("closeKey");
         QTest::addColumn<bool>("entryIn79");
-        for (Qt::Key k : {Qt::Key_Escape, Qt::Key_Space, Qt::Key_Tab}) {
+        for (Qt::Key k : {Qt::Key_Escape, Qt::Key_Tab}) {
             const QByteArray name = QTest::toString(k);
             QTest::newRow(name + ", an entry later") << int(k) << true;
             QTest::newRow(name + ", no entry later") << int(k) << false;
@@ -379,13 +382,18 @@ class FocusTest : public QObject {
     }
 
     // While an own puzzle is typed in, Space closes the open box as in play
-    // and the board keeps the keyboard.
+    // and opens the mark pad, which takes the keyboard; X gives it back to
+    // the cell.
     void spaceClosesTheBoxDuringEntry() {
         enterOwnPuzzle();
         key(Qt::Key_Space);
         QVERIFY(cell(0)->isHidden());
         QCOMPARE(cell(0)->text(), QString());
-        QCOMPARE(focus(), static_cast<QWidget*>(&f()));
+        QVERIFY(f().Pad().IsShown());
+        QCOMPARE(focus(), f().Pad().Tile(9));
+        key(Qt::Key_X);
+        QVERIFY(!f().Pad().IsShown());
+        QCOMPARE(focus(), cell(0));
         key(Qt::Key_Right);
         QCOMPARE(focus(), cell(1));
         type("7");
@@ -396,12 +404,12 @@ class FocusTest : public QObject {
     // A click on the status label closes the choosers before it pauses.
     void statusLabelClosesChoosersFirst() {
         start({10, 20});
-        for (ClickLabel* ring : f().picRing)
-            ring->show();
+        click(f().Cells().MarkLabel(10, 1));
+        QVERIFY(f().Ring().IsShown());
         click(f().Strip().Option(8));
         QCOMPARE(f().GameStatus(), QString("resume"));
-        for (ClickLabel* ring : f().picRing)
-            QVERIFY(ring->isHidden());
+        for (int k = 0; k < 10; ++k)
+            QVERIFY(f().Ring().Picture(k)->isHidden());
     }
 };
 
