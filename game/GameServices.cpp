@@ -2,6 +2,7 @@
 
 #include "engine/modSudoku.h"
 #include "game/Platform.h"
+#include "game/modMain.h"
 
 void ProgramServices::PlaySound(int id) {
     Platform::PlaySound(id);
@@ -30,6 +31,10 @@ void ProgramServices::RandomizeFromClock() {
 
 bool ProgramServices::Solve(std::vector<uint8_t>& grid) {
     return EngineSolve(grid);
+}
+
+QString ProgramServices::CommandLinePath() {
+    return ::CommandLinePath();
 }
 
 bool ProgramServices::EngineSolve(std::vector<uint8_t>& grid) {

@@ -414,6 +414,9 @@ void frmTessary::Form_Load() {
         cmdRestoreDown->hide();
     // 15.
     PlaySoundEffect(SoundId::Start);
+    // 16. The saved game named on the command line.
+    const QString savedGame = services_.CommandLinePath();
+    if (!savedGame.isEmpty()) LoadGame(savedGame);
 }
 
 void frmTessary::HideStartCover() {

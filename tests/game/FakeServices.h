@@ -16,6 +16,7 @@ struct FakeServices : GameServices {
     std::vector<int> sounds;
     std::function<std::string(int)> bank;
     std::function<bool(std::vector<uint8_t>&)> solver = &ProgramServices::EngineSolve;
+    QString commandLine; // the saved game named at start, quotes already removed
 
     void PlaySound(int id) override { sounds.push_back(id); }
     QString GetSet(const QString& keyPath, const QString& defaultValue,
@@ -31,6 +32,7 @@ struct FakeServices : GameServices {
     double Rnd() override { return real.Rnd(); }
     void RandomizeFromClock() override { real.RandomizeFromClock(); }
     bool Solve(std::vector<uint8_t>& grid) override { return solver(grid); }
+    QString CommandLinePath() override { return commandLine; }
 
   private:
     ProgramServices real;
