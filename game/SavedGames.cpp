@@ -25,26 +25,29 @@ bool IsFile(const QString& path) {
     return QFileInfo(path).isFile();
 }
 
-void PrepareFileDialog(const QString& title) {
+// Shows the open or save dialog for saved games over `owner`, which the
+// shared dialogs object forgets again afterwards; the chosen path or "".
+QString AskForSavedGame(QWidget* owner, const QString& title, bool save) {
     CommonDialogs->strTitle(title);
     CommonDialogs->blnAllowMultipleFileSelect(false);
     // Empty: the dialog starts in the folder it used last.
     CommonDialogs->strInitialDir(QString());
     CommonDialogs->strFilter(SavedGamesFilter);
+    CommonDialogs->lngHWnd(owner);
+    const QString path = save ? CommonDialogs->strGetSaveFileName(QString())
+                              : CommonDialogs->strGetOpenFileName(QString());
+    CommonDialogs->lngHWnd(nullptr);
+    return path;
 }
 } // namespace
 
 void frmTessary::OpenGameDialog() {
-    PrepareFileDialog(QStringLiteral("Open a Saved Tessary Game"));
-    CommonDialogs->lngHWnd(this);
-    const QString path = CommonDialogs->strGetOpenFileName(QString());
+    const QString path = AskForSavedGame(this, QStringLiteral("Open a Saved Tessary Game"), false);
     if (!path.isEmpty() && IsFile(path)) LoadGame(path);
 }
 
 void frmTessary::SaveGameDialog() {
-    PrepareFileDialog(QStringLiteral("Save Your Tessary Game"));
-    CommonDialogs->lngHWnd(this);
-    const QString path = CommonDialogs->strGetSaveFileName(QString());
+    const QString path = AskForSavedGame(this, QStringLiteral("Save Your Tessary Game"), true);
     if (path.isEmpty()) return;
     const QString target = SavedGameFile::WithExtension(path);
     if (IsFile(target)) {

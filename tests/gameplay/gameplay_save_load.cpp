@@ -145,6 +145,7 @@ class SavedGamesTest : public QObject {
         QCOMPARE(ask.title, QString("Save Your Tessary Game"));
         QCOMPARE(ask.filter, QString("Tessary Saved Games (*.tsy)|*.tsy||").replace('|', QChar()));
         QVERIFY(!ask.multiSelect);
+        QCOMPARE(ask.owner, static_cast<QWidget*>(&f)); // over the game, not lost behind it
         QVERIFY(QFileInfo(path("game.tsy")).isFile());
         QVERIFY(p->messages.empty());
         QCOMPARE(p->sounds(106), 1);
