@@ -3,6 +3,7 @@
 #include "engine/modSudoku.h"
 #include "game/Platform.h"
 #include "game/WebAddresses.h"
+#include "game/modMain.h"
 
 void ProgramServices::PlaySound(int id) {
     Platform::PlaySound(id);
@@ -36,6 +37,8 @@ bool ProgramServices::Solve(std::vector<uint8_t>& grid) {
 QString ProgramServices::VersionFileAddress() {
     return QString::fromLatin1(WebAddresses::VersionFileHost) +
            QString::fromLatin1(WebAddresses::VersionFilePath);
+QString ProgramServices::CommandLinePath() {
+    return ::CommandLinePath();
 }
 
 bool ProgramServices::EngineSolve(std::vector<uint8_t>& grid) {

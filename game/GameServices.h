@@ -27,6 +27,8 @@ class GameServices {
     virtual bool Solve(std::vector<uint8_t>& grid) = 0;
     // Where the update check fetches the version file.
     virtual QString VersionFileAddress() = 0;
+    // The saved game named on the command line, every double quote removed; "" for none.
+    virtual QString CommandLinePath() = 0;
 };
 
 // The real services: the program's sounds, settings file, banks, random
@@ -42,6 +44,7 @@ class ProgramServices : public GameServices {
     void RandomizeFromClock() override;
     bool Solve(std::vector<uint8_t>& grid) override;
     QString VersionFileAddress() override;
+    QString CommandLinePath() override;
 
     // The engine's solver, for callers that need it without a window.
     static bool EngineSolve(std::vector<uint8_t>& grid);

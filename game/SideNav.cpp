@@ -46,7 +46,11 @@ void frmTessary::cmdSideNav_Click(int index) {
         ShowHighScores();
         break;
     case SideAction::OpenGame:
+        OpenGameDialog();
+        break;
     case SideAction::SaveGame:
+        SaveGameDialog();
+        break;
     case SideAction::PrintBoard:
     case SideAction::HideHighScores:
     case SideAction::ShowHelp:

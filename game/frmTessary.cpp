@@ -395,6 +395,9 @@ void frmTessary::Form_Load() {
     if (services_.GetSet(QStringLiteral("ScreenPos/Maximized"), QStringLiteral("False")) !=
         QLatin1String("true"))
         cmdRestoreDown->hide();
+    // 16. The saved game named on the command line.
+    const QString savedGame = services_.CommandLinePath();
+    if (!savedGame.isEmpty()) LoadGame(savedGame);
 }
 
 void frmTessary::HideStartCover() {

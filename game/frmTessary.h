@@ -207,6 +207,16 @@ class frmTessary : public QWidget {
 
   public:
     // --- saved games ------------------------------------------------------
+    // Asks for a saved game and opens it in place of the game on the board.
+    void OpenGameDialog();
+    // Asks for a file name (and before replacing a file) and saves there.
+    void SaveGameDialog();
+    // Opens the saved game at `path`; a file that does not read as one
+    // leaves the game as it was and says so.
+    void LoadGame(const QString& path);
+    // Saves to `path`, ".tsy" added when missing; a failure says so and
+    // leaves any file there as it was.
+    void SaveGame(const QString& path);
 
     // --- click ring, pencil marks, candidates --------------------------
     // The ring and the mark pad as shown.

@@ -18,6 +18,7 @@ struct FakeServices : GameServices {
     std::function<bool(std::vector<uint8_t>&)> solver = &ProgramServices::EngineSolve;
     // No address unless a test serves one: the update check never leaves the machine.
     QString versionFile;
+    QString commandLine; // the saved game named at start, quotes already removed
 
     void PlaySound(int id) override { sounds.push_back(id); }
     QString GetSet(const QString& keyPath, const QString& defaultValue,
@@ -34,6 +35,7 @@ struct FakeServices : GameServices {
     void RandomizeFromClock() override { real.RandomizeFromClock(); }
     bool Solve(std::vector<uint8_t>& grid) override { return solver(grid); }
     QString VersionFileAddress() override { return versionFile; }
+    QString CommandLinePath() override { return commandLine; }
 
   private:
     ProgramServices real;

@@ -4,7 +4,10 @@
 #include "PlaySupport.h"
 
 #include "controls/HoverCommand.h"
+#include "dialogs/clsDIALOGS.h"
+#include "game/modMain.h"
 #include "resources/Catalogue.h"
+#include "tests/dialogs/FakeDialogHost.h"
 
 #include <QCursor>
 
@@ -24,9 +27,15 @@ class SideNavTest : public QObject {
   private slots:
     void init() {
         GameTest::ClearSettings();
+        // Load and Save open file dialogs, which the player cancels here.
+        CommonDialogs = std::make_unique<clsDIALOGS>(std::make_unique<FakeDialogHost>());
+        CommonDialogs->blnUsePersistence(false);
         p = std::make_unique<Play>();
     }
-    void cleanup() { p.reset(); }
+    void cleanup() {
+        p.reset();
+        CommonDialogs.reset();
+    }
 
     void placesAndFinishCancelBehindCreateLoad() {
         frmTessary& f = p->f;

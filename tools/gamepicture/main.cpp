@@ -19,6 +19,8 @@ namespace {
 // The program's services without the sound: a picture needs no noise.
 struct SilentServices : ProgramServices {
     void PlaySound(int) override {}
+    // The picture's own argument names no saved game.
+    QString CommandLinePath() override { return QString(); }
 };
 } // namespace
 
