@@ -37,6 +37,8 @@ bool ProgramServices::Solve(std::vector<uint8_t>& grid) {
 QString ProgramServices::VersionFileAddress() {
     return QString::fromLatin1(WebAddresses::VersionFileHost) +
            QString::fromLatin1(WebAddresses::VersionFilePath);
+}
+
 QString ProgramServices::CommandLinePath() {
     return ::CommandLinePath();
 }
