@@ -42,7 +42,3 @@ void frmTessary::HideMarkChooser() {
     for (ClickLabel* mark : picMark_)
         mark->hide();
 }
-
-void frmTessary::ShowHighScores() {
-    // The high-score table is not built yet; the new entry waits in HighScores.
-}
