@@ -2,6 +2,7 @@
 #include "game/BoardCode.h"
 #include "game/CellBox.h"
 #include "game/ClickLabel.h"
+#include "game/HelpPanel.h"
 #include "game/Look.h"
 #include "game/Platform.h"
 #include "game/StripView.h"
@@ -26,9 +27,13 @@ void frmTessary::TogglePause() {
     // Only a game in play pauses or resumes.
     const PlayStatus status = model_.Status();
     if (status != PlayStatus::Running && status != PlayStatus::Paused) return;
-    lblSupport_->hide();
-    lblWiki_->hide();
+    // Help has stopped the clock and hidden the side buttons already; a pause under it would
+    // bring them back on resume while help is still up.
+    if (IsShown(picFrame[2])) return;
+    help_->HideLinks();
     if (status == PlayStatus::Running) {
+        // The cover takes the table's place, so the clock stays stopped until resume.
+        if (IsShown(picFrame[4])) HideHighScores();
         focusBeforePause_ = focusWidget();
         int all = 0;
         ShowSideNav(false, all);

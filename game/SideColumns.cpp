@@ -30,7 +30,3 @@ void frmTessary::lblOption_Click(int index) {
     if (index == 1) AutoMarkAction();
     if (index == 8) TogglePause();
 }
-
-void frmTessary::ShowHighScores() {
-    // The high-score table is not built yet; the new entry waits in HighScores.
-}

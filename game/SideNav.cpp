@@ -23,7 +23,7 @@ void frmTessary::cmdSideNav_Click(int index) {
     CloseChoosers();
     const SideNavRules::SideStep step =
         SideNavRules::StepFor(index, CountClues(), GameStatus(), IsShown(picFrame[4]));
-    // step.closeHighScores: the high-score panel closes itself once it can open.
+    if (step.closeHighScores) HideHighScores();
     if (step.sound) PlaySoundEffect(step.sound);
     switch (step.action) {
     case SideAction::DifficultyMenu:
@@ -45,6 +45,12 @@ void frmTessary::cmdSideNav_Click(int index) {
     case SideAction::ShowHighScores:
         ShowHighScores();
         break;
+    case SideAction::HideHighScores:
+        HideHighScores();
+        break;
+    case SideAction::ShowHelp:
+        ShowPanel(2);
+        break;
     case SideAction::OpenGame:
         OpenGameDialog();
         break;
@@ -52,9 +58,7 @@ void frmTessary::cmdSideNav_Click(int index) {
         SaveGameDialog();
         break;
     case SideAction::PrintBoard:
-    case SideAction::HideHighScores:
-    case SideAction::ShowHelp:
-        // Saved games, printing, the high-score table and help add these.
+        // Saved games and printing add these.
         break;
     case SideAction::Nothing:
         break;

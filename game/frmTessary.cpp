@@ -4,6 +4,8 @@
 #include "game/BoardView.h"
 #include "game/CellBox.h"
 #include "game/ClickLabel.h"
+#include "game/HelpPanel.h"
+#include "game/HighScorePanel.h"
 #include "game/Look.h"
 #include "game/MarkPadView.h"
 #include "game/Platform.h"
@@ -131,15 +133,21 @@ void frmTessary::BuildStrip() {
 }
 
 void frmTessary::BuildPanels() {
+    // Help, the cover and the high-score table, in this order from the bottom up.
+    help_ = new HelpPanel(this);
+    auto* cover = new ClickLabel(this);
+    cover->setObjectName(QStringLiteral("picFrame3"));
+    cover->resize(392, 392);
+    cover->setAutoFillBackground(true);
+    cover->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    cover->setFocusPolicy(Qt::StrongFocus);
+    scores_ = new HighScorePanel(this);
+    picFrame[2] = help_->Frame();
+    picFrame[3] = cover;
+    picFrame[4] = scores_->Frame();
     for (int n = 2; n <= 4; ++n) {
-        auto* frame = new ClickLabel(this);
-        frame->setObjectName(QStringLiteral("picFrame%1").arg(n));
-        frame->setGeometry(ParkedX, 0, 392, 392);
-        frame->setAutoFillBackground(true);
-        frame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        frame->setFocusPolicy(Qt::StrongFocus);
-        connect(frame, &ClickLabel::clicked, this, [this, n] { picFrame_Click(n); });
-        picFrame[n] = frame;
+        picFrame[n]->move(ParkedX, 0);
+        connect(picFrame[n], &ClickLabel::clicked, this, [this, n] { picFrame_Click(n); });
     }
     lblLoading = Look::MakeLabel(picFrame[3], QStringLiteral("lblLoading"),
                                  QStringLiteral("and now a word from our sponsor"), 92, 280, 209,
@@ -149,50 +157,16 @@ void frmTessary::BuildPanels() {
     Look::FitTextHeight(lblLoading);
     lblLoading->hide();
 
-    const QFont linkFont = Look::Font(QStringLiteral("Verdana"), 14.25, false, true);
-    auto link = [&](const char* name, int x, int y, int w) {
-        auto* label = new ClickLabel(picFrame[2]);
-        label->setObjectName(QString::fromLatin1(name));
-        label->setGeometry(x, y, w, 23);
-        label->setFont(linkFont);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setAttribute(Qt::WA_TranslucentBackground);
-        label->setCursor(Platform::HandPointer());
-        Look::SetTextColour(label, Look::FilledColor);
-        Look::FitTextHeight(label);
-        label->hide();
-        return label;
-    };
-    lblSupport_ = link("lblSupport", 84, 120, 222);
-    lblWiki_ = link("lblWiki", 18, 248, 355);
-
-    imgHelpMonkey = new QLabel(this);
-    imgHelpMonkey->setObjectName(QStringLiteral("imgHelpMonkey"));
-    imgHelpMonkey->setGeometry(8, 56, 110, 110);
-    imgHelpMonkey->setPixmap(Platform::LayoutPicture(QStringLiteral("help_mascot")));
-    imgHelpMonkey->hide();
-
-    picHelpNav = new QLabel(this);
-    picHelpNav->setObjectName(QStringLiteral("picHelpNav"));
-    picHelpNav->setGeometry(ParkedX, 0, 112, 361);
-    picHelpNav->setPixmap(Platform::LayoutPicture(QStringLiteral("help_index_bg")));
-    picHelpNav->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picHelpNav->hide();
-    static const char* const pages[10] = {"How to",    "How2",  "How3",    "solving",   "marks",
-                                          "eliminate", "pairs", "triples", "tess-tips", "support"};
-    const QFont japan14 = Look::Font(QStringLiteral("Japan"), 14.25, true);
-    for (int i = 0; i < 10; ++i) {
-        auto* label = new ClickLabel(QString::fromLatin1(pages[i]), picHelpNav);
-        label->setObjectName(QStringLiteral("lblHelpPages%1").arg(i));
-        label->setFont(japan14);
-        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        label->setAttribute(Qt::WA_TranslucentBackground);
-        label->setCursor(Platform::HandPointer());
-        Look::SetTextColour(label, Look::FilledColor);
-        label->adjustSize();
-        label->move(110 - label->width(), 16 + 24 * i);
-        lblHelpPages_[i] = label;
-    }
+    // The other window parts know the help's index, mascot and OK button by these names.
+    imgHelpMonkey = help_->Mascot();
+    picHelpNav = help_->Index();
+    picHelpNav->move(ParkedX, 0);
+    cmdOK = help_->OkButton();
+    connect(help_, &HelpPanel::pageClicked, this, &frmTessary::lblHelpPages_Click);
+    connect(help_, &HelpPanel::keyUp, this, [this](int keyCode) { picFrame_KeyUp(2, keyCode, 0); });
+    connect(help_, &HelpPanel::okClicked, this, &frmTessary::cmdOK_Click);
+    connect(help_, &HelpPanel::supportClicked, this, &frmTessary::lblSupport_Click);
+    connect(help_, &HelpPanel::wikiClicked, this, &frmTessary::lblWiki_Click);
 }
 
 void frmTessary::BuildButtons() {
@@ -220,9 +194,6 @@ void frmTessary::BuildButtons() {
     cmdShowOptions->setGeometry(624, 219, 16, 42);
     cmdHideOptions = Platform::MakeSkinnedButton(this, QStringLiteral("cmdHideOptions"), nullptr);
     cmdHideOptions->setGeometry(624, 219, 16, 42);
-
-    cmdOK = Platform::MakeSkinnedButton(picHelpNav, QStringLiteral("cmdOK"), nullptr);
-    cmdOK->setGeometry(16, 296, 86, 54);
 
     struct Hidden {
         const char* name;

@@ -18,6 +18,8 @@ class BoardView;
 class StripView;
 class RingView;
 class MarkPadView;
+class HelpPanel;
+class HighScorePanel;
 class CellBox;
 class ClickLabel;
 class frmUpdate;
@@ -126,7 +128,6 @@ class frmTessary : public QWidget {
     void HideClickRing();
     void ShowMarkChooser();
     void HideMarkChooser();
-    void ShowHighScores();
 
     bool IsShown(const QWidget* control) const;
 
@@ -171,9 +172,6 @@ class frmTessary : public QWidget {
     int origScreenW_ = 0, origScreenH_ = 0;
     bool puzzleSolvable_ = false;
     QString dupDigit_, dupWhere_; // the repeated digit of an own puzzle and where
-    ClickLabel* lblSupport_ = nullptr;
-    ClickLabel* lblWiki_ = nullptr;
-    std::array<ClickLabel*, 10> lblHelpPages_{};
     std::array<QPushButton*, 20> cmdHidden_{};
     std::array<QAction*, 4> mnuDifficulty_{};
     QAction* mnuEnterPuzzle_ = nullptr;
@@ -248,7 +246,28 @@ class frmTessary : public QWidget {
 
   public:
     // --- high scores and help -------------------------------------------
+    void ShowHighScores();
+    void HideHighScores();
+    void RefreshHighScores();
+    // Panel 2 (help) over the board; the side buttons and the tabs go, the clock stops.
+    void ShowPanel(int n);
+    void HidePanel(int n);
+    void lblHelpPages_Click(int index);
+    void picFrame_KeyUp(int index, int keyCode, int shift);
+    void cmdOK_Click();
+    void lblSupport_Click();
+    void lblWiki_Click();
+    // The table and the help as shown.
+    const HighScorePanel& Scores() const { return *scores_; }
+    const HelpPanel& Help() const { return *help_; }
 
+  private:
+    HighScorePanel* scores_ = nullptr; // children of the window
+    HelpPanel* help_ = nullptr;
+    // With the second skin chosen, help shows on the first skin's face and gives it back after.
+    void ShowHelpBackground(bool help);
+
+  public:
     // --- options, skins, volume, music ----------------------------------
 
     // --- window chrome, accelerator keys, closing, printing -------------

@@ -6,7 +6,10 @@
 // layout_sheet/ beside the test for review by eye.
 #include "GameTestSupport.h"
 
+#include "game/HelpPanel.h"
+#include "game/HighScorePanel.h"
 #include "game/Platform.h"
+#include "game/modSort.h"
 #include "resources/SkinLayout.h"
 
 #include <QCheckBox>
@@ -414,6 +417,65 @@ class LayoutTest : public QObject {
                 QVERIFY2(InsidePath(card, onWindow), qPrintable(Str(onWindow)));
             }
         }
+    }
+
+    // A caption of the table or of help: its lines and its ink inside the label's frame, and
+    // the frame inside the panel it lies on.
+    void checkCaption(QLabel* label) {
+        if (label->isHidden() || label->text().isEmpty()) return;
+        const Drawn drawn(label, label->text());
+        const QString where = QStringLiteral("%1 \"%2\" frame %3")
+                                  .arg(label->objectName(), label->text(), Str(label->geometry()));
+        QVERIFY2(label->rect().contains(drawn.layoutBox),
+                 qPrintable(where + " lines " + Str(drawn.layoutBox)));
+        QVERIFY2(label->rect().contains(drawn.ink), qPrintable(where + " ink " + Str(drawn.ink)));
+        QVERIFY2(label->parentWidget()->rect().contains(label->geometry()),
+                 qPrintable(where + " outside its panel"));
+    }
+
+    // The table with its widest rows: six-digit scores and names of the longest length typed.
+    void captionsOfTheHighScoreTable() {
+        HighScores = {};
+        auto settings = Settings();
+        const QStringList names{
+            "WWWWWWWWWWWWWWWWWWWW", "mmmmmmmmmmmmmmmmmmmm", "Ada", "Smith, J.", "", "funkalicious"};
+        for (int i = 0; i < names.size(); ++i)
+            settings->setValue(QStringLiteral("Data/%1").arg(i),
+                               QStringLiteral("%1,%2").arg(200000 - i).arg(names[i]));
+        settings.reset();
+        QTest::mouseClick(form().cmdSideNav[5], Qt::LeftButton);
+        QVERIFY(!form().picFrame[4]->isHidden());
+        QCOMPARE(form().Scores().Name(0), names[0]);
+        checkCaption(form().Scores().Title());
+        for (int i = 0; i < 10; ++i) {
+            checkCaption(form().Scores().NameLabel(i));
+            checkCaption(form().Scores().ScoreLabel(i));
+            if (QTest::currentTestFailed()) return;
+        }
+        state = "high-score table";
+        saveSheet(0);
+    }
+
+    // The help index and the links of the last page.
+    void captionsOfHelp() {
+        QTest::mouseClick(form().cmdSideNav[6], Qt::LeftButton);
+        QTest::mouseClick(form().Help().PageLabel(9), Qt::LeftButton);
+        QVERIFY(!form().Help().SupportLink()->isHidden());
+        checkCaption(form().Help().SupportLink());
+        checkCaption(form().Help().WikiLink());
+        for (int i = 0; i < 10; ++i)
+            checkCaption(form().Help().PageLabel(i));
+        // The index names stand one under the other, clear of the OK button.
+        auto ink = [this](int page) {
+            QLabel* label = form().Help().PageLabel(page);
+            return Drawn(label, label->text()).ink.translated(label->pos());
+        };
+        for (int i = 0; i + 1 < 10; ++i)
+            QVERIFY2(ink(i).bottom() < ink(i + 1).top(),
+                     qPrintable(Str(ink(i)) + " runs into " + Str(ink(i + 1))));
+        QVERIFY(ink(9).bottom() < form().cmdOK->geometry().top());
+        state = "help last page";
+        saveSheet(0);
     }
 
     // The picture buttons' access-key marks (Create .. Cancel, OK): below the word, a clear row

@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "engine/mod_P4_Genius.h"
 #include "game/BoardCode.h"
+#include "game/HighScorePanel.h"
 #include "game/Platform.h"
 #include "game/modSort.h"
 
@@ -298,7 +299,11 @@ class PlayTest : public QObject {
         QVERIFY(!w->form.tmrClock->isActive());
         QCOMPARE(shown, std::vector<QString>{frmMessage::NamePrompt});
         QCOMPARE(Settings()->value("Data/LastSavedName").toString(), QString("Ada"));
-        QCOMPARE(HighScores[13], QString("24986,Ada"));
+        // The entry ranks first in the table, which is shown and written back.
+        QVERIFY(!w->form.picFrame[4]->isHidden());
+        QCOMPARE(w->form.Scores().Name(0), QString("Ada"));
+        QCOMPARE(w->form.Scores().Score(0), QString("24986"));
+        QCOMPARE(Settings()->value("Data/0").toString(), QString("24986,Ada"));
     }
 
     void completionAfterAHintIsLowerCase() {
@@ -314,7 +319,9 @@ class PlayTest : public QObject {
         QCOMPARE(w->form.GameStatus(), QString("solved"));
         QCOMPARE(shown.size(), size_t(1));
         QCOMPARE(Settings()->value("Data/LastSavedName").toString(), QString());
-        QCOMPARE(HighScores[13], QString("25000,"));
+        QCOMPARE(w->form.Scores().Name(0), QString());
+        QCOMPARE(w->form.Scores().Score(0), QString("25000"));
+        QCOMPARE(Settings()->value("Data/0").toString(), QString("25000,"));
     }
 
     void noNameAtScoreZero() {
@@ -327,6 +334,7 @@ class PlayTest : public QObject {
         QCOMPARE(w->soundCount(105), 1);
         QVERIFY(shown.empty());
         QCOMPARE(HighScores[13], QString());
+        QVERIFY(w->form.picFrame[4]->isHidden());
     }
 };
 
