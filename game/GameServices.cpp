@@ -3,6 +3,8 @@
 #include "engine/modSudoku.h"
 #include "game/Platform.h"
 
+#include <QCoreApplication>
+
 void ProgramServices::PlaySound(int id) {
     Platform::PlaySound(id);
 }
@@ -30,6 +32,10 @@ void ProgramServices::RandomizeFromClock() {
 
 bool ProgramServices::Solve(std::vector<uint8_t>& grid) {
     return EngineSolve(grid);
+}
+
+QString ProgramServices::ProgramFolder() {
+    return QCoreApplication::applicationDirPath();
 }
 
 bool ProgramServices::EngineSolve(std::vector<uint8_t>& grid) {

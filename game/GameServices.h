@@ -25,6 +25,8 @@ class GameServices {
     virtual void RandomizeFromClock() = 0;
     // Solves 81 digits in place (0 = empty); true when it found a complete grid.
     virtual bool Solve(std::vector<uint8_t>& grid) = 0;
+    // The folder the program runs from, which holds the Music folder.
+    virtual QString ProgramFolder() = 0;
 };
 
 // The real services: the program's sounds, settings file, banks, random
@@ -39,6 +41,7 @@ class ProgramServices : public GameServices {
     double Rnd() override;
     void RandomizeFromClock() override;
     bool Solve(std::vector<uint8_t>& grid) override;
+    QString ProgramFolder() override;
 
     // The engine's solver, for callers that need it without a window.
     static bool EngineSolve(std::vector<uint8_t>& grid);

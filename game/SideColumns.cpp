@@ -20,15 +20,6 @@ bool frmTessary::BoardKeysAllowed() const {
     return !IsShown(picFrame[2]) && !IsShown(picFrame[3]);
 }
 
-void frmTessary::ShowOptionsColumn(bool show, int count) {
-    strip_->ShowOptions(show, count);
-}
-
-void frmTessary::lblOption_Click(int index) {
-    CloseChoosers();
-    if (index == 8) TogglePause();
-}
-
 void frmTessary::HideClickRing() {
     for (ClickLabel* ring : picRing)
         ring->hide();

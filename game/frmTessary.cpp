@@ -109,6 +109,7 @@ void frmTessary::BuildLayout() {
     tmrSongCheck = new QTimer(this);
     tmrSongCheck->setObjectName(QStringLiteral("tmrSongCheck"));
     tmrSongCheck->setInterval(250);
+    connect(tmrSongCheck, &QTimer::timeout, this, &frmTessary::tmrSongCheck_Timer);
 }
 
 void frmTessary::BuildBoardDesign() {
@@ -150,6 +151,7 @@ void frmTessary::BuildChoosers() {
 void frmTessary::BuildStrip() {
     strip_ = new StripView(this);
     connect(strip_, &StripView::optionClicked, this, &frmTessary::lblOption_Click);
+    ConnectOptions();
 }
 
 void frmTessary::BuildPanels() {
@@ -238,9 +240,11 @@ void frmTessary::BuildButtons() {
     }
     KeepSideNavFocusSeen();
 
-    cmdShowOptions = Platform::MakeSkinnedButton(this, QStringLiteral("cmdShowOptions"), nullptr);
+    cmdShowOptions = Platform::MakeSkinnedButton(this, QStringLiteral("cmdShowOptions"),
+                                                 [this] { cmdShowOptions_Click(); });
     cmdShowOptions->setGeometry(624, 219, 16, 42);
-    cmdHideOptions = Platform::MakeSkinnedButton(this, QStringLiteral("cmdHideOptions"), nullptr);
+    cmdHideOptions = Platform::MakeSkinnedButton(this, QStringLiteral("cmdHideOptions"),
+                                                 [this] { cmdHideOptions_Click(); });
     cmdHideOptions->setGeometry(624, 219, 16, 42);
 
     cmdOK = Platform::MakeSkinnedButton(picHelpNav, QStringLiteral("cmdOK"), nullptr);
@@ -356,6 +360,9 @@ void frmTessary::Form_Load() {
     LoadingBoard = true;
     // 4.
     CreateBoard();
+    // 5. The option boxes, the knob and the skin as they were left.
+    LoadingOptions = true;
+    LoadOptions();
     // 6. The options column as it was left.
     if (services_.GetSet(QStringLiteral("ShowOptions"), QStringLiteral("True")) !=
         QLatin1String("true")) {
@@ -389,7 +396,7 @@ void frmTessary::Form_Load() {
     // a moment after the window is first on the screen, so the player sees
     // it; meanwhile clicks pass through it (a click on the cover resumes).
     lblLoading->show();
-    if (strip_->SkinBox()->isChecked()) {
+    if (options_.firstSkin) {
         picFrame[3]->setPixmap(Platform::Picture(175));
         picFrame[4]->setPixmap(Platform::Picture(150));
     } else {
@@ -414,6 +421,8 @@ void frmTessary::Form_Load() {
         cmdRestoreDown->hide();
     // 15.
     PlaySoundEffect(SoundId::Start);
+    PlayNextSong();
+    tmrSongCheck->start();
 }
 
 void frmTessary::HideStartCover() {
@@ -425,5 +434,5 @@ void frmTessary::HideStartCover() {
 }
 
 void frmTessary::PlaySoundEffect(int id) {
-    if (strip_->SoundsBox()->isChecked()) services_.PlaySound(id);
+    if (options_.sounds) services_.PlaySound(id);
 }

@@ -2,9 +2,12 @@
 
 // The game window's services for tests: sounds recorded instead of played,
 // a chosen bank string, the real settings store (each test program has its
-// own folder), the real random numbers and solver unless a test replaces them.
+// own folder), the real random numbers and solver unless a test replaces them,
+// and the test program's folder (no songs) unless a test names another.
 
 #include "game/GameServices.h"
+
+#include <QCoreApplication>
 
 #include <functional>
 #include <string>
@@ -16,6 +19,7 @@ struct FakeServices : GameServices {
     std::vector<int> sounds;
     std::function<std::string(int)> bank;
     std::function<bool(std::vector<uint8_t>&)> solver = &ProgramServices::EngineSolve;
+    QString programFolder;
 
     void PlaySound(int id) override { sounds.push_back(id); }
     QString GetSet(const QString& keyPath, const QString& defaultValue,
@@ -31,6 +35,9 @@ struct FakeServices : GameServices {
     double Rnd() override { return real.Rnd(); }
     void RandomizeFromClock() override { real.RandomizeFromClock(); }
     bool Solve(std::vector<uint8_t>& grid) override { return solver(grid); }
+    QString ProgramFolder() override {
+        return programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
+    }
 
   private:
     ProgramServices real;
