@@ -238,7 +238,6 @@ class frmTessary : public QWidget {
     OptionRules::GameOptions options_;
 
   public:
-
     // --- window chrome, accelerator keys, closing, printing -------------
 
     // --- update check ----------------------------------------------------
