@@ -5,6 +5,8 @@
 #include "game/WebAddresses.h"
 #include "game/modMain.h"
 
+#include <QCoreApplication>
+
 void ProgramServices::PlaySound(int id) {
     Platform::PlaySound(id);
 }
@@ -41,6 +43,10 @@ QString ProgramServices::VersionFileAddress() {
 
 QString ProgramServices::CommandLinePath() {
     return ::CommandLinePath();
+}
+
+QString ProgramServices::ProgramFolder() {
+    return QCoreApplication::applicationDirPath();
 }
 
 bool ProgramServices::EngineSolve(std::vector<uint8_t>& grid) {

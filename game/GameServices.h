@@ -29,6 +29,8 @@ class GameServices {
     virtual QString VersionFileAddress() = 0;
     // The saved game named on the command line, every double quote removed; "" for none.
     virtual QString CommandLinePath() = 0;
+    // The folder the program runs from, which holds the Music folder.
+    virtual QString ProgramFolder() = 0;
 };
 
 // The real services: the program's sounds, settings file, banks, random
@@ -45,6 +47,7 @@ class ProgramServices : public GameServices {
     bool Solve(std::vector<uint8_t>& grid) override;
     QString VersionFileAddress() override;
     QString CommandLinePath() override;
+    QString ProgramFolder() override;
 
     // The engine's solver, for callers that need it without a window.
     static bool EngineSolve(std::vector<uint8_t>& grid);

@@ -10,6 +10,7 @@
 #include "resources/Catalogue.h"
 #include "services/KeyCodes.h"
 #include "services/Numbers.h"
+#include "services/SendKeys.h"
 #include "services/SoundEffects.h"
 #include "services/modGetSet.h"
 
@@ -84,6 +85,10 @@ std::string BankPuzzle(int difficulty) {
 
 int KeyCodeOf(const QKeyEvent& event) {
     return ::KeyCodeOf(event);
+}
+
+void SendKeys(const QString& keys) {
+    ::SendKeys(keys);
 }
 
 double TextValue(const QString& text) {

@@ -37,6 +37,8 @@ void RandomizeFromClock();
 std::string BankPuzzle(int difficulty);
 
 int KeyCodeOf(const QKeyEvent& event);
+// Keystrokes to the program's own window, delivered after the current handler.
+void SendKeys(const QString& keys);
 double TextValue(const QString& text);
 
 // A skinned picture button with the stored design of `name` (e.g.

@@ -19,14 +19,3 @@ void frmTessary::ShowSideNav(bool show, int& count) {
 bool frmTessary::BoardKeysAllowed() const {
     return !IsShown(picFrame[2]) && !IsShown(picFrame[3]);
 }
-
-void frmTessary::ShowOptionsColumn(bool show, int count) {
-    strip_->ShowOptions(show, count);
-}
-
-void frmTessary::lblOption_Click(int index) {
-    CloseChoosers();
-    if (index == 7) CheckForUpdate();
-    if (index == 1) AutoMarkAction();
-    if (index == 8) TogglePause();
-}

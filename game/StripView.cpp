@@ -7,6 +7,13 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+// Grounds of the option boxes on the first and the second skin.
+const QColor FirstSkinBoxGround = Look::FromBgr(0x00D4F5F5);
+const QColor SecondSkinBoxGround = Look::FromBgr(0x00FFFFFF);
+} // namespace
 
 StripView::StripView(QWidget* host) : QObject(host) {
     const QFont amer = Look::Font(QStringLiteral("AmerType Md BT"), 15.75, true);
@@ -109,25 +116,60 @@ StripView::StripView(QWidget* host) : QObject(host) {
         check->setGeometry(608, y, 14, 19);
         check->setChecked(true);
         check->setFocusPolicy(Qt::TabFocus);
-        QPalette palette = check->palette();
-        palette.setColor(QPalette::Window, Look::FromBgr(0x00D4F5F5));
-        check->setPalette(palette);
+        check->setAutoFillBackground(true);
         return check;
     };
     clickRing_ = box("chkClickring", 238);
     skin_ = box("chkSkin", 266);
     sounds_ = box("chkSounds", 304);
+    connect(clickRing_, &QCheckBox::toggled, this, &StripView::clickRingToggled);
+    connect(skin_, &QCheckBox::toggled, this, &StripView::skinToggled);
+    connect(sounds_, &QCheckBox::toggled, this, &StripView::soundsToggled);
 
     volumeTrack_ = new QLabel(host);
     volumeTrack_->setObjectName(QStringLiteral("picVolume"));
     volumeTrack_->setGeometry(529, 354, 91, 16);
     volumeTrack_->setAutoFillBackground(true);
-    volumeTrack_->setPixmap(Platform::Picture(103));
     volumeTrack_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     volumeKnob_ = new QLabel(volumeTrack_);
     volumeKnob_->setObjectName(QStringLiteral("imgVolume"));
     volumeKnob_->setGeometry(75, 0, 14, 14);
     volumeKnob_->setPixmap(Platform::LayoutPicture(QStringLiteral("volume_knob")));
+    volumeKnob_->setMouseTracking(true);
+    volumeKnob_->installEventFilter(this);
+    ShowSkin(true);
+}
+
+bool StripView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == volumeKnob_ && event->type() == QEvent::MouseMove) {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        emit knobMouseMove(move->buttons(), move->position().x());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void StripView::ShowBoxes(const OptionRules::GameOptions& options) {
+    clickRing_->setChecked(options.clickRing);
+    skin_->setChecked(options.firstSkin);
+    sounds_->setChecked(options.sounds);
+}
+
+void StripView::ShowKnob(int position) {
+    volumeKnob_->move(position, volumeKnob_->y());
+}
+
+int StripView::KnobPosition() const {
+    return volumeKnob_->x();
+}
+
+void StripView::ShowSkin(bool firstSkin) {
+    for (QCheckBox* check : {clickRing_, skin_, sounds_}) {
+        QPalette palette = check->palette();
+        palette.setColor(QPalette::Window, firstSkin ? FirstSkinBoxGround : SecondSkinBoxGround);
+        check->setPalette(palette);
+    }
+    volumeTrack_->setPixmap(firstSkin ? Platform::Picture(103) : QPixmap());
 }
 
 void StripView::ShowClock(int seconds) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/OptionRules.h"
+
 #include <QObject>
 #include <QString>
 
@@ -43,9 +45,26 @@ class StripView : public QObject {
     // Shows or hides the options column: the check boxes, the volume track and the first
     // `count` option labels (0: eight); the clock too unless `count` is 7.
     void ShowOptions(bool show, int count);
+    // The three option boxes as the options hold them. A box that changes tells it as the
+    // player's click would.
+    void ShowBoxes(const OptionRules::GameOptions& options);
+    // The knob's left edge inside the track, in pixels.
+    void ShowKnob(int position);
+    int KnobPosition() const;
+    // The boxes' ground and the track's picture of the first or the second skin.
+    void ShowSkin(bool firstSkin);
 
   signals:
     void optionClicked(int index);
+    void clickRingToggled(bool ticked);
+    void skinToggled(bool ticked);
+    void soundsToggled(bool ticked);
+    // The pointer moved over the knob (or, with a button held since a press on it, anywhere);
+    // `x` is its distance from the knob's left edge.
+    void knobMouseMove(Qt::MouseButtons buttons, double x);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QLabel* score_ = nullptr;

@@ -113,6 +113,7 @@ void frmTessary::BuildLayout() {
     tmrSongCheck = new QTimer(this);
     tmrSongCheck->setObjectName(QStringLiteral("tmrSongCheck"));
     tmrSongCheck->setInterval(250);
+    connect(tmrSongCheck, &QTimer::timeout, this, &frmTessary::tmrSongCheck_Timer);
 }
 
 void frmTessary::BuildBoardDesign() {
@@ -130,6 +131,7 @@ void frmTessary::BuildChoosers() {
 void frmTessary::BuildStrip() {
     strip_ = new StripView(this);
     connect(strip_, &StripView::optionClicked, this, &frmTessary::lblOption_Click);
+    ConnectOptions();
 }
 
 void frmTessary::BuildPanels() {
@@ -190,9 +192,11 @@ void frmTessary::BuildButtons() {
     }
     KeepSideNavFocusSeen();
 
-    cmdShowOptions = Platform::MakeSkinnedButton(this, QStringLiteral("cmdShowOptions"), nullptr);
+    cmdShowOptions = Platform::MakeSkinnedButton(this, QStringLiteral("cmdShowOptions"),
+                                                 [this] { cmdShowOptions_Click(); });
     cmdShowOptions->setGeometry(624, 219, 16, 42);
-    cmdHideOptions = Platform::MakeSkinnedButton(this, QStringLiteral("cmdHideOptions"), nullptr);
+    cmdHideOptions = Platform::MakeSkinnedButton(this, QStringLiteral("cmdHideOptions"),
+                                                 [this] { cmdHideOptions_Click(); });
     cmdHideOptions->setGeometry(624, 219, 16, 42);
 
     struct Hidden {
@@ -306,6 +310,9 @@ void frmTessary::Form_Load() {
     LoadingBoard = true;
     // 4.
     CreateBoard();
+    // 5. The option boxes, the knob and the skin as they were left.
+    LoadingOptions = true;
+    LoadOptions();
     // 6. The options column as it was left.
     if (services_.GetSet(QStringLiteral("ShowOptions"), QStringLiteral("True")) !=
         QLatin1String("true")) {
@@ -339,7 +346,7 @@ void frmTessary::Form_Load() {
     // a moment after the window is first on the screen, so the player sees
     // it; meanwhile clicks pass through it (a click on the cover resumes).
     lblLoading->show();
-    if (strip_->SkinBox()->isChecked()) {
+    if (options_.firstSkin) {
         picFrame[3]->setPixmap(Platform::Picture(175));
         picFrame[4]->setPixmap(Platform::Picture(150));
     } else {
@@ -352,10 +359,14 @@ void frmTessary::Form_Load() {
     show();
     WhenFirstExposed(windowHandle(), this, [this] {
         QTimer::singleShot(StartCoverTime, this, &frmTessary::HideStartCover);
-        // 15. The start sound waits until the window has painted: the sound
-        // libraries load with the first sound, and the window should not
-        // wait for them.
-        QTimer::singleShot(0, this, [this] { PlaySoundEffect(SoundId::Start); });
+        // 15. The start sound and the first song wait until the window has
+        // painted: the sound libraries load with the first sound, and the
+        // window should not wait for them.
+        QTimer::singleShot(0, this, [this] {
+            PlaySoundEffect(SoundId::Start);
+            PlayNextSong();
+            tmrSongCheck->start();
+        });
     });
     // 13.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -380,5 +391,5 @@ void frmTessary::HideStartCover() {
 }
 
 void frmTessary::PlaySoundEffect(int id) {
-    if (strip_->SoundsBox()->isChecked()) services_.PlaySound(id);
+    if (options_.sounds) services_.PlaySound(id);
 }

@@ -2,6 +2,7 @@
 
 #include "game/GameModel.h"
 #include "game/GameServices.h"
+#include "game/OptionRules.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -269,7 +270,30 @@ class frmTessary : public QWidget {
 
   public:
     // --- options, skins, volume, music ----------------------------------
+    // The options as they stand; the boxes and the knob only show them.
+    const OptionRules::GameOptions& Options() const { return options_; }
+    bool LoadingOptions = false;
+    float KnobGrabX = 0; // the pointer's x on the knob at its last move without a button
+    QString SongPath;    // the song file last tried
+    // Sets the boxes and the knob from the settings, then applies the skin.
+    void LoadOptions();
+    void SaveOptions();
+    // The music volume from the knob.
+    void ApplyVolume();
+    void chkClickring_Click();
+    void chkSkin_Click();
+    void imgVolume_MouseMove(Qt::MouseButtons button, int shift, double x, double y);
+    void cmdHideOptions_Click();
+    void cmdShowOptions_Click();
+    // Starts the next song of the rotation; a missing file ends the rotation.
+    void PlayNextSong();
+    void tmrSongCheck_Timer();
 
+  private:
+    void ConnectOptions();
+    OptionRules::GameOptions options_;
+
+  public:
     // --- window chrome, accelerator keys, closing, printing -------------
 
     // --- update check ----------------------------------------------------

@@ -2,9 +2,12 @@
 
 // The game window's services for tests: sounds recorded instead of played,
 // a chosen bank string, the real settings store (each test program has its
-// own folder), the real random numbers and solver unless a test replaces them.
+// own folder), the real random numbers and solver unless a test replaces them,
+// and the test program's folder (no songs) unless a test names another.
 
 #include "game/GameServices.h"
+
+#include <QCoreApplication>
 
 #include <functional>
 #include <string>
@@ -19,6 +22,7 @@ struct FakeServices : GameServices {
     // No address unless a test serves one: the update check never leaves the machine.
     QString versionFile;
     QString commandLine; // the saved game named at start, quotes already removed
+    QString programFolder;
 
     void PlaySound(int id) override { sounds.push_back(id); }
     QString GetSet(const QString& keyPath, const QString& defaultValue,
@@ -36,6 +40,9 @@ struct FakeServices : GameServices {
     bool Solve(std::vector<uint8_t>& grid) override { return solver(grid); }
     QString VersionFileAddress() override { return versionFile; }
     QString CommandLinePath() override { return commandLine; }
+    QString ProgramFolder() override {
+        return programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
+    }
 
   private:
     ProgramServices real;

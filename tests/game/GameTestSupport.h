@@ -70,7 +70,9 @@ struct Window {
     std::vector<int>& sounds = services.sounds;
     std::vector<QString> messages; // texts shown through the message box
 
-    Window() {
+    // `prepare` sets the services up before the window loads (a folder of songs, say).
+    explicit Window(const std::function<void(FakeServices&)>& prepare = {}) {
+        if (prepare) prepare(services);
         boxes.OnShown([this](frmMessage* box) { messages.push_back(box->lblMessage->text()); });
         services.bank = [](int) { return std::string(Bank); };
         // The real one-second clock ticks at the pace of the machine, so a loaded machine adds

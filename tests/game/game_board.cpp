@@ -64,7 +64,7 @@ class BoardTest : public QObject {
         QCOMPARE(w.form.picHelpNav->pos(), QPoint(512, 101));
         QCOMPARE(w.form.Strip().Option(6)->text(), QString("v2.0"));
         QCOMPARE(w.form.LastSong, 2);
-        QCOMPARE(w.form.SongIndex, -1);
+        QCOMPARE(w.form.SongIndex, 0); // the first song tried at start
         QCOMPARE(w.form.MaxHelpPage, 9);
     }
 
@@ -144,7 +144,7 @@ class BoardTest : public QObject {
                  QColor(220, 124, 200));
         QCOMPARE(w.form.tmrClock->interval(), 1000);
         QCOMPARE(w.form.tmrSongCheck->interval(), 250);
-        QVERIFY(!w.form.tmrSongCheck->isActive());
+        QVERIFY(w.form.tmrSongCheck->isActive());
         QStringList items;
         for (QAction* a : w.form.mnuPopupDifficulty->actions())
             items << (a->isSeparator() ? "-" : a->text());

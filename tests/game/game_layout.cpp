@@ -131,18 +131,14 @@ class LayoutTest : public QObject {
         return onInset ? Inside(SkinLayout::ScoreInset) : Inside(SkinLayout::StripCard[skin]);
     }
 
-    // The window as it looks on `skin`: the skin picture with every shown control drawn over it.
+    // The window as it looks on `skin`, switched there by its skin box as the skin key does (the
+    // boxes' ground and the volume track follow the skin too) and back again.
     QImage composed(int skin) {
-        QImage image(form().size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(form().palette().window().color());
-        QPainter painter(&image);
-        painter.drawPixmap(0, 0, Platform::Picture(101 + skin));
-        for (QObject* child : form().children()) {
-            auto* widget = qobject_cast<QWidget*>(child);
-            if (!widget || widget->isHidden() || widget->isWindow()) continue;
-            widget->render(&painter, widget->pos(), QRegion(), QWidget::DrawChildren);
-        }
-        painter.end();
+        QCheckBox* box = form().Strip().SkinBox();
+        const bool ticked = box->isChecked();
+        box->setChecked(skin == 0);
+        const QImage image = form().grab().toImage();
+        box->setChecked(ticked);
         return image;
     }
 
