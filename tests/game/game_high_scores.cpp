@@ -2,9 +2,12 @@
 // completed game: what it lists, what it writes back to the settings, and the clock under it.
 #include "GameTestSupport.h"
 
+#include "dialogs/clsDIALOGS.h"
 #include "game/HelpPanel.h"
 #include "game/HighScorePanel.h"
+#include "game/modMain.h"
 #include "game/modSort.h"
+#include "tests/dialogs/FakeDialogHost.h"
 
 using namespace GameTest;
 
@@ -77,9 +80,15 @@ class HighScoresTest : public QObject {
     void init() {
         ClearSettings();
         HighScores = {}; // as a new run of the program finds it
+        // Load opens a file dialog, which the player cancels here.
+        CommonDialogs = std::make_unique<clsDIALOGS>(std::make_unique<FakeDialogHost>());
+        CommonDialogs->blnUsePersistence(false);
         w = std::make_unique<Window>();
     }
-    void cleanup() { w.reset(); }
+    void cleanup() {
+        w.reset();
+        CommonDialogs.reset();
+    }
 
     void firstShowingWritesTheSortedDefaults() {
         QVERIFY(!tableShown());
