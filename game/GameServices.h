@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -25,6 +27,17 @@ class GameServices {
     virtual void RandomizeFromClock() = 0;
     // Solves 81 digits in place (0 = empty); true when it found a complete grid.
     virtual bool Solve(std::vector<uint8_t>& grid) = 0;
+    // Switches every attached display to width x height for this run of the
+    // program. True when at least one display took the size; when none did,
+    // nothing is reported, so the caller can present the window another way.
+    virtual bool ChangeRes(int width, int height) = 0;
+    // The primary display's size in pixels now.
+    virtual QSize DisplaySize() = 0;
+    // Stops the song that plays and frees its alias.
+    virtual void StopMusic() = 0;
+    // Prints `image` on the default printer, scaled to fit the page; false
+    // when there is no printer or printing failed.
+    virtual bool PrintImage(const QImage& image) = 0;
 };
 
 // The real services: the program's sounds, settings file, banks, random
@@ -39,6 +52,10 @@ class ProgramServices : public GameServices {
     double Rnd() override;
     void RandomizeFromClock() override;
     bool Solve(std::vector<uint8_t>& grid) override;
+    bool ChangeRes(int width, int height) override;
+    QSize DisplaySize() override;
+    void StopMusic() override;
+    bool PrintImage(const QImage& image) override;
 
     // The engine's solver, for callers that need it without a window.
     static bool EngineSolve(std::vector<uint8_t>& grid);

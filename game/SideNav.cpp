@@ -45,12 +45,14 @@ void frmTessary::cmdSideNav_Click(int index) {
     case SideAction::ShowHighScores:
         ShowHighScores();
         break;
+    case SideAction::PrintBoard:
+        PrintBoard();
+        break;
     case SideAction::OpenGame:
     case SideAction::SaveGame:
-    case SideAction::PrintBoard:
     case SideAction::HideHighScores:
     case SideAction::ShowHelp:
-        // Saved games, printing, the high-score table and help add these.
+        // Saved games, the high-score table and help add these.
         break;
     case SideAction::Nothing:
         break;

@@ -3,8 +3,14 @@
 // The game window's services for tests: sounds recorded instead of played,
 // a chosen bank string, the real settings store (each test program has its
 // own folder), the real random numbers and solver unless a test replaces them.
+// Display switches, the music's end and printing are recorded, not done.
 
 #include "game/GameServices.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QSize>
 
 #include <functional>
 #include <string>
@@ -16,6 +22,14 @@ struct FakeServices : GameServices {
     std::vector<int> sounds;
     std::function<std::string(int)> bank;
     std::function<bool(std::vector<uint8_t>&)> solver = &ProgramServices::EngineSolve;
+    // Display: every size asked for; whether a display takes it (then the
+    // display has that size).
+    std::vector<QSize> displayRequests;
+    bool displayTakesModes = true;
+    QSize displaySize = QGuiApplication::primaryScreen()->geometry().size();
+    int musicStops = 0;
+    bool printerPresent = true;
+    std::vector<QImage> printed;
 
     void PlaySound(int id) override { sounds.push_back(id); }
     QString GetSet(const QString& keyPath, const QString& defaultValue,
@@ -31,6 +45,17 @@ struct FakeServices : GameServices {
     double Rnd() override { return real.Rnd(); }
     void RandomizeFromClock() override { real.RandomizeFromClock(); }
     bool Solve(std::vector<uint8_t>& grid) override { return solver(grid); }
+    bool ChangeRes(int width, int height) override {
+        displayRequests.emplace_back(width, height);
+        if (displayTakesModes) displaySize = QSize(width, height);
+        return displayTakesModes;
+    }
+    QSize DisplaySize() override { return displaySize; }
+    void StopMusic() override { ++musicStops; }
+    bool PrintImage(const QImage& image) override {
+        if (printerPresent) printed.push_back(image);
+        return printerPresent;
+    }
 
   private:
     ProgramServices real;
