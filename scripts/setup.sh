@@ -13,7 +13,7 @@ packages=(
   libbenchmark-dev libgtest-dev
   lame fonts-dejavu-core fonts-liberation
   locales
-  cups printer-driver-cups-pdf
+  cups
 )
 
 missing=()

@@ -30,6 +30,8 @@ struct FakeServices : GameServices {
     int musicStops = 0;
     bool printerPresent = true;
     std::vector<QImage> printed;
+    // The printer that takes the images instead of the record, when set.
+    std::function<bool(const QImage&)> printer;
 
     void PlaySound(int id) override { sounds.push_back(id); }
     QString GetSet(const QString& keyPath, const QString& defaultValue,
@@ -53,6 +55,7 @@ struct FakeServices : GameServices {
     QSize DisplaySize() override { return displaySize; }
     void StopMusic() override { ++musicStops; }
     bool PrintImage(const QImage& image) override {
+        if (printer) return printer(image);
         if (printerPresent) printed.push_back(image);
         return printerPresent;
     }
