@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPalette>
+#include <QScreen>
 
 FullScreenBackdrop::FullScreenBackdrop(QWidget* face, std::function<bool()> mayClose)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), face_(face),
@@ -15,8 +16,12 @@ FullScreenBackdrop::FullScreenBackdrop(QWidget* face, std::function<bool()> mayC
     setPalette(black);
     setAutoFillBackground(true);
     QWidget* keyboard = face->focusWidget();
+    const QScreen* screen = face->screen();
     face->setParent(this, Qt::Widget);
     face->show();
+    // Where no window manager takes the full-screen request, the size given
+    // here holds.
+    if (screen) setGeometry(screen->geometry());
     Centre();
     showFullScreen();
     activateWindow();
