@@ -222,16 +222,16 @@ void frmTessary::BuildPanels() {
 
 void frmTessary::BuildButtons() {
     cmdMinimize = Platform::MakeSkinnedButton(this, QStringLiteral("cmdMinimize"),
-                                               [this] { cmdMinimize_Click(); });
+                                              [this] { cmdMinimize_Click(); });
     cmdMinimize->setGeometry(528, 0, 28, 16);
     cmdMaximize = Platform::MakeSkinnedButton(this, QStringLiteral("cmdMaximize"),
-                                               [this] { cmdMaximize_Click(); });
+                                              [this] { cmdMaximize_Click(); });
     cmdMaximize->setGeometry(456, 0, 27, 16);
     cmdRestoreDown = Platform::MakeSkinnedButton(this, QStringLiteral("cmdRestoreDown"),
-                                                  [this] { cmdRestoreDown_Click(); });
+                                                 [this] { cmdRestoreDown_Click(); });
     cmdRestoreDown->setGeometry(556, 0, 27, 16);
-    cmdClose = Platform::MakeSkinnedButton(this, QStringLiteral("cmdClose"),
-                                            [this] { cmdClose_Click(); });
+    cmdClose =
+        Platform::MakeSkinnedButton(this, QStringLiteral("cmdClose"), [this] { cmdClose_Click(); });
     cmdClose->setGeometry(583, 0, 42, 16);
 
     // Finish and Cancel lie behind Create and Load, so they are made first.
