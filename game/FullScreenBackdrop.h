@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -24,7 +25,7 @@ class FullScreenBackdrop : public QWidget {
 
   private:
     void Centre();
-    QWidget* face_;
+    QPointer<QWidget> face_; // may go before a backdrop deleted later
     Qt::WindowFlags faceFlags_;
     QPoint facePlace_;
     std::function<bool()> mayClose_;
