@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -31,6 +33,17 @@ class GameServices {
     virtual QString CommandLinePath() = 0;
     // The folder the program runs from, which holds the Music folder.
     virtual QString ProgramFolder() = 0;
+    // Switches every attached display to width x height for this run of the
+    // program. True when at least one display took the size; when none did,
+    // nothing is reported, so the caller can present the window another way.
+    virtual bool ChangeRes(int width, int height) = 0;
+    // The primary display's size in pixels now.
+    virtual QSize DisplaySize() = 0;
+    // Stops the song that plays and frees its alias.
+    virtual void StopMusic() = 0;
+    // Prints `image` on the default printer, scaled to fit the page; false
+    // when there is no printer or printing failed.
+    virtual bool PrintImage(const QImage& image) = 0;
 };
 
 // The real services: the program's sounds, settings file, banks, random
@@ -48,6 +61,10 @@ class ProgramServices : public GameServices {
     QString VersionFileAddress() override;
     QString CommandLinePath() override;
     QString ProgramFolder() override;
+    bool ChangeRes(int width, int height) override;
+    QSize DisplaySize() override;
+    void StopMusic() override;
+    bool PrintImage(const QImage& image) override;
 
     // The engine's solver, for callers that need it without a window.
     static bool EngineSolve(std::vector<uint8_t>& grid);

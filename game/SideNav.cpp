@@ -58,7 +58,7 @@ void frmTessary::cmdSideNav_Click(int index) {
         SaveGameDialog();
         break;
     case SideAction::PrintBoard:
-        // Saved games and printing add these.
+        PrintBoard();
         break;
     case SideAction::Nothing:
         break;

@@ -81,9 +81,12 @@ frmTessary::frmTessary(GameServices& services, QWidget* parent)
     skinPicture_ = Platform::Picture(101);
     BuildLayout();
     ConnectPlayMenus();
+    ConnectChrome();
 }
 
-frmTessary::~frmTessary() = default;
+frmTessary::~frmTessary() {
+    LeaveProgramEnd();
+}
 
 void frmTessary::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -172,13 +175,17 @@ void frmTessary::BuildPanels() {
 }
 
 void frmTessary::BuildButtons() {
-    cmdMinimize = Platform::MakeSkinnedButton(this, QStringLiteral("cmdMinimize"), nullptr);
+    cmdMinimize = Platform::MakeSkinnedButton(this, QStringLiteral("cmdMinimize"),
+                                              [this] { cmdMinimize_Click(); });
     cmdMinimize->setGeometry(528, 0, 28, 16);
-    cmdMaximize = Platform::MakeSkinnedButton(this, QStringLiteral("cmdMaximize"), nullptr);
+    cmdMaximize = Platform::MakeSkinnedButton(this, QStringLiteral("cmdMaximize"),
+                                              [this] { cmdMaximize_Click(); });
     cmdMaximize->setGeometry(456, 0, 27, 16);
-    cmdRestoreDown = Platform::MakeSkinnedButton(this, QStringLiteral("cmdRestoreDown"), nullptr);
+    cmdRestoreDown = Platform::MakeSkinnedButton(this, QStringLiteral("cmdRestoreDown"),
+                                                 [this] { cmdRestoreDown_Click(); });
     cmdRestoreDown->setGeometry(556, 0, 27, 16);
-    cmdClose = Platform::MakeSkinnedButton(this, QStringLiteral("cmdClose"), nullptr);
+    cmdClose =
+        Platform::MakeSkinnedButton(this, QStringLiteral("cmdClose"), [this] { cmdClose_Click(); });
     cmdClose->setGeometry(583, 0, 42, 16);
 
     // Finish and Cancel lie behind Create and Load, so they are made first.
@@ -369,14 +376,19 @@ void frmTessary::Form_Load() {
         });
     });
     // 13.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        origScreenW_ = screen->geometry().width();
-        origScreenH_ = screen->geometry().height();
-    }
+    const QSize display = services_.DisplaySize();
+    origScreenW_ = display.width();
+    origScreenH_ = display.height();
     // 14. Full-display mode is kept by the restore button being shown.
-    if (services_.GetSet(QStringLiteral("ScreenPos/Maximized"), QStringLiteral("False")) !=
-        QLatin1String("true"))
+    if (services_.GetSet(QStringLiteral("ScreenPos/Maximized"), QStringLiteral("False")) ==
+        QLatin1String("true")) {
+        move(0, 0);
+        EnterFullDisplay();
+    } else {
         cmdRestoreDown->hide();
+    }
+    // The window's end runs also when a signal ends the program.
+    EnterProgramEnd();
     // 16. The saved game named on the command line.
     const QString savedGame = services_.CommandLinePath();
     if (!savedGame.isEmpty()) LoadGame(savedGame);

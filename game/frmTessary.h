@@ -141,6 +141,13 @@ class frmTessary : public QWidget {
     // board, never to the next tab stop; so does Tab in an empty cell.
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // The window system's close (Alt+F4, the task bar) asks as the close
+    // button does.
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildLayout();
@@ -295,6 +302,35 @@ class frmTessary : public QWidget {
 
   public:
     // --- window chrome, accelerator keys, closing, printing -------------
+    // The pointer on the window's background; button 1 left, 2 right.
+    void Form_MouseDown(int button, int shift, int x, int y);
+    void Form_MouseMove(int button, int shift, int x, int y);
+    void Form_MouseUp(int button, int shift, int x, int y);
+    void Form_Click();
+    void lblTimer_Click();
+    void cmdMinimize_Click();
+    void cmdMaximize_Click();
+    void cmdRestoreDown_Click();
+    // The display switched to 640 x 480 with the window at its top left, or,
+    // where no display takes that size, the window full screen.
+    bool InFullDisplay() const;
+    // The black full-screen backdrop that holds the window while no display
+    // could switch; null otherwise.
+    QWidget* Backdrop() const;
+
+    // The accelerator keys: the hidden button `index` (AcceleratorKey) clicked.
+    void cmdHidden_Click(int index);
+    // The hidden button of an accelerator key, for tests.
+    QPushButton* HiddenButton(int index) const { return cmdHidden_[index]; }
+
+    void cmdClose_Click();
+    // Stores the mode, help page and column state, stops the music and gives
+    // the display back; runs once at every end of the window.
+    void Form_Unload();
+
+    void PrintBoard();
+    void ShowTitleButtons(bool show);
+    void ShowMarkLabels(bool show);
 
     // --- update check ----------------------------------------------------
     void CheckForUpdate();
@@ -317,4 +353,27 @@ class frmTessary : public QWidget {
     void SetClueOnlyEntry(bool on);
     void SetHintItems(const HintRules::HintItems& items);
     QValidator* clueOnly_ = nullptr;
+
+    // Window chrome, accelerator keys, closing, printing.
+    void ConnectChrome();
+    void EnterFullDisplay();
+    void EnterProgramEnd();
+    void LeaveProgramEnd();
+    void LeaveFullScreenBackdrop();
+    void StepVolume(int direction);
+    void FirstCellKey();
+    void StoreOptions();
+    bool SaveBeforeExit();
+    // Actions of other parts of the window that the keys and the close reach.
+    void CloseHelp();
+    void CloseOptionsColumn();
+    void OpenOptionsColumn();
+    void ApplyVolume();
+    void ApplySkinAgain();
+    bool dragging_ = false;
+    int dragX_ = 0, dragY_ = 0;
+    bool closing_ = false;  // the close button decided: the window goes
+    bool unloaded_ = false; // Form_Unload has run
+    int programEndWork_ = -1;
+    QWidget* backdrop_ = nullptr;
 };

@@ -13,6 +13,7 @@ packages=(
   libbenchmark-dev libgtest-dev
   lame fonts-dejavu-core fonts-liberation
   locales
+  cups
 )
 
 missing=()

@@ -4,10 +4,15 @@
 // a chosen bank string, the real settings store (each test program has its
 // own folder), the real random numbers and solver unless a test replaces them,
 // and the test program's folder (no songs) unless a test names another.
+// Display switches, the music's end and printing are recorded, not done.
 
 #include "game/GameServices.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QSize>
 
 #include <functional>
 #include <string>
@@ -23,6 +28,16 @@ struct FakeServices : GameServices {
     QString versionFile;
     QString commandLine; // the saved game named at start, quotes already removed
     QString programFolder;
+    // Display: every size asked for; whether a display takes it (then the
+    // display has that size).
+    std::vector<QSize> displayRequests;
+    bool displayTakesModes = true;
+    QSize displaySize = QGuiApplication::primaryScreen()->geometry().size();
+    int musicStops = 0;
+    bool printerPresent = true;
+    std::vector<QImage> printed;
+    // The printer that takes the images instead of the record, when set.
+    std::function<bool(const QImage&)> printer;
 
     void PlaySound(int id) override { sounds.push_back(id); }
     QString GetSet(const QString& keyPath, const QString& defaultValue,
@@ -42,6 +57,18 @@ struct FakeServices : GameServices {
     QString CommandLinePath() override { return commandLine; }
     QString ProgramFolder() override {
         return programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
+    }
+    bool ChangeRes(int width, int height) override {
+        displayRequests.emplace_back(width, height);
+        if (displayTakesModes) displaySize = QSize(width, height);
+        return displayTakesModes;
+    }
+    QSize DisplaySize() override { return displaySize; }
+    void StopMusic() override { ++musicStops; }
+    bool PrintImage(const QImage& image) override {
+        if (printer) return printer(image);
+        if (printerPresent) printed.push_back(image);
+        return printerPresent;
     }
 
   private:

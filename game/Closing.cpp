@@ -1,0 +1,106 @@
+// The end of the window: the close button, the window system's close and the
+// unload that stores what the next start restores.
+#include "game/ClickLabel.h"
+#include "game/Platform.h"
+#include "game/StripView.h"
+#include "game/frmTessary.h"
+#include "services/ProgramEnd.h"
+#include "services/Twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+constexpr int FullDisplayWidth = 640;
+
+QString TrueFalse(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QString BoxValue(const QCheckBox* box) {
+    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+} // namespace
+
+void frmTessary::cmdClose_Click() {
+    if (closing_ || unloaded_) return;
+    CloseChoosers();
+    tmrClock->stop();
+    const PlayStatus status = model_.Status();
+    const bool running = status == PlayStatus::Running;
+    if (model_.PuzzleChanged() && IsShown(strip_->Option(8)) &&
+        (running || status == PlayStatus::Paused)) {
+        if (ShowMessage(QStringLiteral("Save puzzle before exit?"), QStringLiteral("yn")) ==
+                QLatin1String("yes") &&
+            !SaveBeforeExit()) {
+            // Not saved: the game goes on as it was.
+            if (running) tmrClock->start();
+            return;
+        }
+    }
+    StoreOptions();
+    // In the full-display mode (the display switched, or the window full
+    // screen on its own) the place stored on entering it stays.
+    if (!backdrop_ && services_.DisplaySize().width() > FullDisplayWidth) {
+        services_.SaveSet(QStringLiteral("ScreenPos/Left"),
+                          QString::number(x() * TwipsPerPixelX()));
+        services_.SaveSet(QStringLiteral("ScreenPos/Top"), QString::number(y() * TwipsPerPixelY()));
+    }
+    picFrame[3]->setPixmap(strip_->SkinBox()->isChecked() ? Platform::Picture(175) : QPixmap());
+    picFrame[3]->show();
+    picFrame[4]->hide();
+    lblLoading->show();
+    closing_ = true;
+    close();
+}
+
+void frmTessary::closeEvent(QCloseEvent* event) {
+    if (!closing_ && !unloaded_) {
+        // The close button's road, once this event is over.
+        event->ignore();
+        QTimer::singleShot(0, this, &frmTessary::cmdClose_Click);
+        return;
+    }
+    Form_Unload();
+    event->accept();
+    if (backdrop_) backdrop_->close();
+}
+
+void frmTessary::Form_Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    services_.StopMusic();
+    services_.SaveSet(QStringLiteral("ScreenPos/Maximized"), TrueFalse(InFullDisplay()));
+    if (services_.DisplaySize().width() != origScreenW_)
+        services_.ChangeRes(origScreenW_, origScreenH_);
+    services_.SaveSet(QStringLiteral("LastHelpPage"), QString::number(HelpPage));
+    services_.SaveSet(QStringLiteral("ShowOptions"), TrueFalse(OptionsShown));
+}
+
+void frmTessary::EnterProgramEnd() {
+    if (programEndWork_ < 0) programEndWork_ = AtProgramEnd([this] { Form_Unload(); });
+}
+
+void frmTessary::LeaveProgramEnd() {
+    if (programEndWork_ >= 0) CancelAtProgramEnd(programEndWork_);
+    programEndWork_ = -1;
+    if (backdrop_) {
+        QWidget* backdrop = backdrop_;
+        backdrop_ = nullptr;
+        delete backdrop; // gives the window back first
+    }
+}
+
+void frmTessary::StoreOptions() {
+    services_.SaveSet(QStringLiteral("Clickring"), BoxValue(strip_->ClickRingBox()));
+    services_.SaveSet(QStringLiteral("Skin"), BoxValue(strip_->SkinBox()));
+    services_.SaveSet(QStringLiteral("Sounds"), BoxValue(strip_->SoundsBox()));
+    services_.SaveSet(QStringLiteral("Volume"), QString::number(strip_->VolumeKnob()->x()));
+}
+
+// The saved games add the save dialog here; true once the game is saved.
+bool frmTessary::SaveBeforeExit() {
+    return false;
+}
