@@ -56,9 +56,9 @@ void frmTessary::cmdHidden_Click(int index) {
         nav(3);
         break;
     case SolveOK:
-        if (!nav(4) && IsShown(picHelpNav)) CloseHelp();
+        if (!nav(4) && IsShown(picHelpNav)) cmdOK_Click();
         break;
-    case Help:
+    case AcceleratorKey::Help:
         nav(6);
         break;
     case Finish:
@@ -92,10 +92,10 @@ void frmTessary::cmdHidden_Click(int index) {
         if (IsShown(strip_->Option(7))) lblOption_Click(7);
         break;
     case HideOptions:
-        if (BoardKeysAllowed() && IsShown(cmdHideOptions)) CloseOptionsColumn();
+        if (BoardKeysAllowed() && IsShown(cmdHideOptions)) cmdHideOptions_Click();
         break;
     case ShowOptions:
-        if (BoardKeysAllowed() && !IsShown(cmdHideOptions)) OpenOptionsColumn();
+        if (BoardKeysAllowed() && !IsShown(cmdHideOptions)) cmdShowOptions_Click();
         break;
     case Donate:
         lblOption_Click(10);
@@ -109,8 +109,8 @@ void frmTessary::cmdHidden_Click(int index) {
 }
 
 void frmTessary::StepVolume(int direction) {
-    QLabel* knob = strip_->VolumeKnob();
-    knob->move(AcceleratorKey::VolumeStep(knob->x(), direction), knob->y());
+    options_.knob = AcceleratorKey::VolumeStep(options_.knob, direction);
+    strip_->ShowKnob(options_.knob);
     ApplyVolume();
 }
 
@@ -133,9 +133,3 @@ void frmTessary::FirstCellKey() {
     // when it held a clue.
     SendKeys(QStringLiteral("{DEL}"));
 }
-
-// Help, the options column and the volume add these.
-void frmTessary::CloseHelp() {}
-void frmTessary::CloseOptionsColumn() {}
-void frmTessary::OpenOptionsColumn() {}
-void frmTessary::ApplyVolume() {}

@@ -18,10 +18,6 @@ constexpr int FullDisplayWidth = 640;
 QString TrueFalse(bool value) {
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
-
-QString BoxValue(const QCheckBox* box) {
-    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-}
 } // namespace
 
 void frmTessary::cmdClose_Click() {
@@ -40,7 +36,7 @@ void frmTessary::cmdClose_Click() {
             return;
         }
     }
-    StoreOptions();
+    SaveOptions();
     // In the full-display mode (the display switched, or the window full
     // screen on its own) the place stored on entering it stays.
     if (!backdrop_ && services_.DisplaySize().width() > FullDisplayWidth) {
@@ -52,6 +48,11 @@ void frmTessary::cmdClose_Click() {
     picFrame[3]->show();
     picFrame[4]->hide();
     lblLoading->show();
+    closing_ = true;
+    close();
+}
+
+void frmTessary::Unload() {
     closing_ = true;
     close();
 }
@@ -93,14 +94,7 @@ void frmTessary::LeaveProgramEnd() {
     }
 }
 
-void frmTessary::StoreOptions() {
-    services_.SaveSet(QStringLiteral("Clickring"), BoxValue(strip_->ClickRingBox()));
-    services_.SaveSet(QStringLiteral("Skin"), BoxValue(strip_->SkinBox()));
-    services_.SaveSet(QStringLiteral("Sounds"), BoxValue(strip_->SoundsBox()));
-    services_.SaveSet(QStringLiteral("Volume"), QString::number(strip_->VolumeKnob()->x()));
-}
-
-// The saved games add the save dialog here; true once the game is saved.
+// "yes" to the question: the save dialog; a cancelled or failed save keeps the game.
 bool frmTessary::SaveBeforeExit() {
-    return false;
+    return SaveGameDialog();
 }

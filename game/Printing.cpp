@@ -56,7 +56,7 @@ void frmTessary::PrintBoard() {
 
     skinPicture_ = skin;
     update();
-    ApplySkinAgain();
+    chkSkin_Click();
     all = 0;
     ShowSideNav(true, all);
     GiveBack(column);
@@ -78,6 +78,3 @@ void frmTessary::ShowMarkLabels(bool show) {
         for (int k = 0; k < 3; ++k)
             board_->MarkLabel(cell, k)->setVisible(show);
 }
-
-// The skin option adds this: the skin box's own click (skin, choosers, Tab).
-void frmTessary::ApplySkinAgain() {}

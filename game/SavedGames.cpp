@@ -46,9 +46,9 @@ void frmTessary::OpenGameDialog() {
     if (!path.isEmpty() && IsFile(path)) LoadGame(path);
 }
 
-void frmTessary::SaveGameDialog() {
+bool frmTessary::SaveGameDialog() {
     const QString path = AskForSavedGame(this, QStringLiteral("Save Your Tessary Game"), true);
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return false;
     const QString target = SavedGameFile::WithExtension(path);
     if (IsFile(target)) {
         // The dialog showed the folder; the box has room for the name only.
@@ -57,13 +57,13 @@ void frmTessary::SaveGameDialog() {
                 .elidedText(QFileInfo(target).fileName(), Qt::ElideMiddle, MessageTextWidth);
         if (ShowMessage(name + QStringLiteral(" already exists.\r\n\r\nDo you want to replace it?"),
                         QStringLiteral("yn")) != QLatin1String("yes"))
-            return;
+            return false;
     }
-    SaveGame(path);
+    return SaveGame(path);
 }
 
-void frmTessary::SaveGame(const QString& path) {
-    if (path.isEmpty()) return;
+bool frmTessary::SaveGame(const QString& path) {
+    if (path.isEmpty()) return false;
     const QString target = SavedGameFile::WithExtension(path);
     // The game is written beside the target and takes its place only once
     // complete, so a failed save leaves the game saved there before intact.
@@ -84,9 +84,10 @@ void frmTessary::SaveGame(const QString& path) {
     if (!saved) {
         file.cancelWriting();
         ShowMessage(NoGoodFile, QString());
-        return;
+        return false;
     }
     model_.SetPuzzleChanged(false);
+    return true;
 }
 
 void frmTessary::LoadGame(const QString& path) {

@@ -55,7 +55,7 @@ void frmTessary::CheckForUpdate() {
     }
     if (!updateNotice_) {
         updateNotice_ = new frmUpdate(this);
-        connect(updateNotice_, &frmUpdate::downloadChosen, this, [this] { close(); });
+        connect(updateNotice_, &frmUpdate::downloadChosen, this, [this] { Unload(); });
         updateNotice_->move(geometry().center() - updateNotice_->rect().center());
     }
     updateNotice_->show();

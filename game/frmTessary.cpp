@@ -187,6 +187,10 @@ void frmTessary::BuildButtons() {
     cmdClose =
         Platform::MakeSkinnedButton(this, QStringLiteral("cmdClose"), [this] { cmdClose_Click(); });
     cmdClose->setGeometry(583, 0, 42, 16);
+    // Title buttons answer the pointer only, as a window's title bar does:
+    // Tab never parks the keyboard where Space would end the game.
+    for (QWidget* button : {cmdMinimize, cmdMaximize, cmdRestoreDown, cmdClose})
+        button->setFocusPolicy(Qt::NoFocus);
 
     // Finish and Cancel lie behind Create and Load, so they are made first.
     static const int order[9] = {7, 8, 0, 1, 2, 3, 4, 5, 6};

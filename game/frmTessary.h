@@ -216,13 +216,13 @@ class frmTessary : public QWidget {
     // Asks for a saved game and opens it in place of the game on the board.
     void OpenGameDialog();
     // Asks for a file name (and before replacing a file) and saves there.
-    void SaveGameDialog();
+    bool SaveGameDialog(); // true once the game is saved
     // Opens the saved game at `path`; a file that does not read as one
     // leaves the game as it was and says so.
     void LoadGame(const QString& path);
     // Saves to `path`, ".tsy" added when missing; a failure says so and
     // leaves any file there as it was.
-    void SaveGame(const QString& path);
+    bool SaveGame(const QString& path);
 
     // --- click ring, pencil marks, candidates --------------------------
     // The ring and the mark pad as shown.
@@ -324,6 +324,9 @@ class frmTessary : public QWidget {
     QPushButton* HiddenButton(int index) const { return cmdHidden_[index]; }
 
     void cmdClose_Click();
+    // The program's own end of the window (the update's download): the
+    // window's unload without the close button's question and settings.
+    void Unload();
     // Stores the mode, help page and column state, stops the music and gives
     // the display back; runs once at every end of the window.
     void Form_Unload();
@@ -345,7 +348,6 @@ class frmTessary : public QWidget {
     QPointer<frmUpdate> updateNotice_;
 
   public:
-
   private:
     void ConnectPlayMenus();
     // The change of a cell while an own puzzle is typed in; false outside it.
@@ -362,14 +364,8 @@ class frmTessary : public QWidget {
     void LeaveFullScreenBackdrop();
     void StepVolume(int direction);
     void FirstCellKey();
-    void StoreOptions();
     bool SaveBeforeExit();
     // Actions of other parts of the window that the keys and the close reach.
-    void CloseHelp();
-    void CloseOptionsColumn();
-    void OpenOptionsColumn();
-    void ApplyVolume();
-    void ApplySkinAgain();
     bool dragging_ = false;
     int dragX_ = 0, dragY_ = 0;
     bool closing_ = false;  // the close button decided: the window goes

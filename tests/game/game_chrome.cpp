@@ -1,6 +1,9 @@
 // The window's chrome, Alt keys, closing and printing, driven by real mouse and
 // key events; the display, the music and the printer are the fake services'.
 #include "GameTestSupport.h"
+#include "dialogs/clsDIALOGS.h"
+#include "game/modMain.h"
+#include "tests/dialogs/FakeDialogHost.h"
 
 #include "game/AcceleratorKeys.h"
 #include "game/Platform.h"
@@ -31,6 +34,7 @@ bool SameColour(const QImage& a, const QImage& b, QPoint at) {
 class ChromeTest : public QObject {
     Q_OBJECT
     std::unique_ptr<Window> w;
+    FakeDialogHost* host = nullptr; // owned by the program-wide dialogs object
 
     frmTessary& form() { return w->form; }
     void start() { form().SetUpBoard(BoardWithOpen({10, 20, 30})); }
@@ -60,10 +64,19 @@ class ChromeTest : public QObject {
   private slots:
     void init() {
         ClearSettings();
+        // The save dialog that "yes" to the closing question opens; cancelled unless a test
+        // chooses.
+        auto dialogs = std::make_unique<FakeDialogHost>();
+        host = dialogs.get();
+        CommonDialogs = std::make_unique<clsDIALOGS>(std::move(dialogs));
+        CommonDialogs->blnUsePersistence(false);
         w = std::make_unique<Window>();
         QVERIFY(!form().childAt(Background));
     }
-    void cleanup() { w.reset(); }
+    void cleanup() {
+        w.reset();
+        CommonDialogs.reset();
+    }
 
     // --- dragging ---------------------------------------------------------
 
@@ -268,8 +281,12 @@ class ChromeTest : public QObject {
         QFETCH(int, from);
         QFETCH(int, key);
         QFETCH(int, to);
+        // The knob where the player left it last time.
+        w.reset();
+        w = std::make_unique<Window>(
+            [from](FakeServices& s) { s.SaveSet("Volume", QString::number(from)); });
         QLabel* knob = form().Strip().VolumeKnob();
-        knob->move(from, knob->y());
+        QCOMPARE(knob->x(), from);
         alt(Qt::Key(key));
         QTRY_COMPARE(knob->x(), to);
     }
@@ -286,8 +303,9 @@ class ChromeTest : public QObject {
     void closingWithoutAGameAsksNothingAndStoresTheSettings() {
         form().HelpPage = 7;
         form().Strip().SoundsBox()->setChecked(false);
+        alt(Qt::Key_Minus); // 75 -> 70
         QLabel* knob = form().Strip().VolumeKnob();
-        knob->move(40, knob->y());
+        QTRY_COMPARE(knob->x(), 70);
         const QPoint place = form().pos();
         click(form().cmdClose);
         QTRY_VERIFY(closed());
@@ -302,7 +320,7 @@ class ChromeTest : public QObject {
         QCOMPARE(Stored("Sounds"), QString("0"));
         QCOMPARE(Stored("Skin"), QString("1"));
         QCOMPARE(Stored("Clickring"), QString("1"));
-        QCOMPARE(Stored("Volume"), QString("40"));
+        QCOMPARE(Stored("Volume"), QString("70"));
         QCOMPARE(Stored("ScreenPos/Left"), QString::number(place.x() * 15));
         QCOMPARE(Stored("ScreenPos/Top"), QString::number(place.y() * 15));
     }
@@ -325,7 +343,7 @@ class ChromeTest : public QObject {
             else
                 click(form().cmdClose);
         };
-        // "yes": the save is not made here, so the window stays and the game
+        // "yes" and a cancelled save dialog: the window stays and the game
         // goes on as it was.
         w->whenMessageShows([](frmMessage* box) { TestSupport::ClickChild(box, "lblYes"); });
         closeWindow();
@@ -338,6 +356,19 @@ class ChromeTest : public QObject {
         closeWindow();
         QTRY_VERIFY(closed());
         QCOMPARE(w->messages.size(), size_t(2));
+    }
+
+    // "yes" and a file chosen: the game is saved there, then the window closes.
+    void yesSavesThenCloses() {
+        start();
+        QTemporaryDir folder;
+        const QString path = folder.filePath("closing.tsy");
+        host->choose({path});
+        w->whenMessageShows([](frmMessage* box) { TestSupport::ClickChild(box, "lblYes"); });
+        click(form().cmdClose);
+        QTRY_VERIFY(closed());
+        QVERIFY(QFileInfo(path).size() > 0);
+        QCOMPARE(w->messages, std::vector<QString>{"Save puzzle before exit?"});
     }
 
     void noQuestionAfterTheGameOrWithoutChanges() {
