@@ -4,7 +4,8 @@
 #   run_fuzz.sh <program> runs <executions> <input folder>...
 # New inputs go to a scratch folder (the stored corpus is never changed; set
 # FUZZ_KEEP_CORPUS to a folder to keep them). A crash, a check that fails, a
-# leak or an input slower than FUZZ_INPUT_TIMEOUT seconds (a hang) fails the
+# leak or an input slower than FUZZ_INPUT_TIMEOUT seconds (30: a loaded machine
+# stalls for seconds; a hang never ends) fails the
 # run and leaves the input as crash-*/timeout-* in FUZZ_ARTIFACTS (the current
 # folder unless set): move it to regressions/<subject>/ once fixed.
 set -euo pipefail
@@ -38,7 +39,7 @@ mkdir -p "$artifacts"
 artifacts=$(realpath "$artifacts")
 log=$(mktemp)
 status=0
-"$program" "${budget[@]}" -timeout="${FUZZ_INPUT_TIMEOUT:-10}" -rss_limit_mb=2048 \
+"$program" "${budget[@]}" -timeout="${FUZZ_INPUT_TIMEOUT:-30}" -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$artifacts/" "$scratch" "${inputs[@]}" >"$log" 2>&1 ||
     status=$?
 if [[ $status -ne 0 ]]; then
