@@ -48,5 +48,5 @@ if [[ $status -ne 0 ]]; then
     exit "$status"
 fi
 # Executions, speed and coverage, for the record.
-grep -E '^#[0-9]+ *DONE|stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb' "$log" || true
+grep -E '^#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb' "$log" || true
 rm -f "$log"
