@@ -8,9 +8,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools
   libsdl2-mixer-dev libjack-jackd2-dev
   libxrandr-dev
-  xvfb xauth x11-xserver-utils xdotool imagemagick
+  xvfb xauth x11-xserver-utils x11-utils xdotool imagemagick openbox
   xserver-xorg-core xserver-xorg-video-dummy
   libbenchmark-dev libgtest-dev
+  clang libclang-rt-dev
   lame fonts-dejavu-core fonts-liberation
   locales
   cups

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite: once in a normal build and
-# once under AddressSanitizer + UndefinedBehaviorSanitizer.
+# Sets up, builds and runs the whole test suite: once in a normal build, once
+# under AddressSanitizer + UndefinedBehaviorSanitizer, and the fuzz targets in
+# a clang + libFuzzer build, each for a few seconds (tools/fuzz/long_run.sh is
+# the long run). The window tests run offscreen and again on a private X server
+# (label xcb) in both of the first two builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -19,3 +22,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTESSARY_SANITIZE=ON -DTESSARY_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE nosan
+
+# The readers of outside data fuzzed for TESSARY_FUZZ_SECONDS each.
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTESSARY_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz -j "$jobs"
+ctest --test-dir build-fuzz --output-on-failure -j "$jobs"

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -17,9 +18,21 @@ QString storedText(const QVariant& value) {
     return value.toString();
 }
 
+// QSettings guards a write with a lock file. A writer killed right after creating it leaves it
+// empty, without the process id that would show it as abandoned, and the next write would wait
+// 30 s for it to age. A write takes milliseconds, so a lock this old was left behind.
+constexpr int AbandonedLockMs = 2000;
+
+void clearAbandonedLock(const QString& path) {
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(AbandonedLockMs);
+    if (lock.tryLock(AbandonedLockMs + 1000)) lock.unlock();
+}
+
 void write(const SettingsKey& where, const QString& value) {
     const QString path = SettingsFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
+    clearAbandonedLock(path);
     QSettings store(path, QSettings::IniFormat);
     store.setValue(where.section + u'/' + where.key, value);
     // QSettings replaces the file through a temporary file and a rename, so a

@@ -5,7 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 // Every case runs on a fresh, real INI file in its own XDG config folder.
 class GetSetTest : public QObject {
@@ -201,6 +203,25 @@ class GetSetTest : public QObject {
         QCOMPARE(stored("ScreenPos", "Left").toString(), QString("2400"));
         QCOMPARE(stored("ScreenPos", "Maximized").toString(), QString("False"));
         QVERIFY(!stored("Data", "5").isValid());
+    }
+
+    // A game killed while it wrote may leave the lock file empty; restarted at once, the first
+    // write must not freeze the window until the lock is 30 s old.
+    void writeAfterAKilledWriterDoesNotWaitForItsLock() {
+        SaveSet("Volume", "10");
+        QFile lock(SettingsFilePath() + ".lock");
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-5),
+                                 QFileDevice::FileModificationTime));
+        lock.close();
+        std::atomic<bool> written = false;
+        std::thread writer([&] {
+            SaveSet("Volume", "20");
+            written = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(written, 15000);
+        writer.join();
+        QCOMPARE(GetSet("Volume", "", ""), QString("20"));
     }
 };
 

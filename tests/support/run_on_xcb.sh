@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs a test program on a real X server: a private Xvfb with the openbox
+# window manager, QT_QPA_PLATFORM=xcb, private settings and runtime folders.
+# Focus, activation, pointer grabs and window placement then behave as on a
+# player's desktop. Exits with the program's status.
+#   run_on_xcb.sh <program> [arguments...]
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/private_x.sh"
+
+wm_pid=""
+run_on_xcb_cleanup() {
+    [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null || true
+    private_x_cleanup
+}
+trap run_on_xcb_cleanup EXIT
+
+start_private_x || fail "Xvfb did not start"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+# The window manager is up once it names itself on the root window.
+wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until wm_up || fail "openbox did not start"
+
+status=0
+"$@" || status=$?
+exit "$status"
