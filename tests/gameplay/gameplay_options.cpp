@@ -85,6 +85,21 @@ class OptionsTest : public QObject {
 
     StripView const& strip(Window& w) { return w.form.Strip(); }
     QLabel* knob(Window& w) { return w.form.Strip().VolumeKnob(); }
+    // The pointer moved over `widget` as the window system reports it, with the buttons held
+    // now. Through the window, so that on a real X server the move arrives in order with the
+    // presses rather than after the pointer has been warped there.
+    static void moveOver(QWidget* widget, QPoint at) {
+        QWidget* top = widget->window();
+        QTest::mouseMove(top->windowHandle(), widget->mapTo(top, at));
+    }
+    static void pressOn(QWidget* widget, QPoint at) {
+        QWidget* top = widget->window();
+        QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, widget->mapTo(top, at));
+    }
+    static void releaseOn(QWidget* widget, QPoint at) {
+        QWidget* top = widget->window();
+        QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, widget->mapTo(top, at));
+    }
 
     // A program folder holding the given songs of the fixtures.
     QString folderWith(std::initializer_list<int> numbers) {
@@ -254,10 +269,10 @@ class OptionsTest : public QObject {
             Window w;
             QTest::mouseClick(strip(w).ClickRingBox(), Qt::LeftButton);
             QTest::mouseClick(strip(w).SoundsBox(), Qt::LeftButton);
-            QTest::mouseMove(knob(w), QPoint(7, 7));
-            QTest::mousePress(knob(w), Qt::LeftButton, {}, QPoint(7, 7));
-            QTest::mouseMove(knob(w), QPoint(7 - 20, 7));
-            QTest::mouseRelease(knob(w), Qt::LeftButton, {}, QPoint(7, 7));
+            moveOver(knob(w), QPoint(7, 7));
+            pressOn(knob(w), QPoint(7, 7));
+            moveOver(knob(w), QPoint(7 - 20, 7));
+            releaseOn(knob(w), QPoint(7, 7));
             QCOMPARE(w.form.Options().knob, 55);
             // Nothing is stored before the options are saved.
             QCOMPARE(Stored("Clickring"), QString("1"));
@@ -280,20 +295,20 @@ class OptionsTest : public QObject {
         Store("Volume", "50");
         Window w;
         mci->commands.clear();
-        QTest::mouseMove(knob(w), QPoint(4, 6));
+        moveOver(knob(w), QPoint(4, 6));
         QCOMPARE(strip(w).KnobPosition(), 50);
         QCOMPARE(mci->volumes(), QStringList{"setaudio MusicFile Volume to 660"});
 
-        QTest::mousePress(knob(w), Qt::LeftButton, {}, QPoint(4, 6));
-        QTest::mouseMove(knob(w), QPoint(14, 6));
+        pressOn(knob(w), QPoint(4, 6));
+        moveOver(knob(w), QPoint(14, 6));
         QCOMPARE(strip(w).KnobPosition(), 60);
         QCOMPARE(w.form.Options().knob, 60);
         QCOMPARE(mci->volumes().last(), QString("setaudio MusicFile Volume to 800"));
         // Further right than the track allows: the knob stops at its end.
-        QTest::mouseMove(knob(w), QPoint(4 + 30, 6));
+        moveOver(knob(w), QPoint(4 + 30, 6));
         QCOMPARE(strip(w).KnobPosition(), 75);
         QCOMPARE(mci->volumes().last(), QString("setaudio MusicFile Volume to 1000"));
-        QTest::mouseRelease(knob(w), Qt::LeftButton, {}, QPoint(4, 6));
+        releaseOn(knob(w), QPoint(4, 6));
     }
 
     // The tabs open and close the option part; the status, its mark, the clock and the
