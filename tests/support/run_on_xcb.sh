@@ -14,12 +14,21 @@ run_on_xcb_cleanup() {
 }
 trap run_on_xcb_cleanup EXIT
 
-start_private_x || fail "Xvfb did not start"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
 # The window manager is up once it names itself on the root window.
 wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until wm_up || fail "openbox did not start"
+# Many X servers start at once under ctest -j; one that is gone before the window manager
+# reaches it is started afresh rather than failing the test it serves.
+for attempt in 1 2 3; do
+    start_private_x || fail "Xvfb did not start"
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    wait_until wm_up && break
+    kill "$wm_pid" "$xvfb_pid" 2>/dev/null || true
+    wait "$wm_pid" "$xvfb_pid" 2>/dev/null || true
+    wm_pid="" xvfb_pid=""
+    ((attempt < 3)) || fail "openbox did not start"
+    echo "X server or window manager gone at start; starting again" >&2
+done
 
 status=0
 "$@" || status=$?
