@@ -5,6 +5,7 @@
 #include "services/modMusic.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 namespace {
 const QString SongAlias = QString::fromLatin1(OptionRules::MusicAlias);
@@ -19,11 +20,20 @@ void frmTessary::PlayNextSong() {
     SongPath = services_.ProgramFolder() + QStringLiteral("/Music/tess") +
                QString::number(SongIndex) + QStringLiteral(".mp3");
     // A missing song ends the rotation: with nothing open the song check
-    // never sees an end again.
-    if (!QFileInfo::exists(SongPath)) return;
+    // never sees an end again, so it rests instead of waking the idle game.
+    if (!QFileInfo::exists(SongPath)) {
+        tmrSongCheck->stop();
+        return;
+    }
     MciOpen(static_cast<qint32>(winId()), SongAlias, SongPath, MusicDevice);
     ApplyVolume();
     MciPlay(SongAlias, QString(), QString());
+    // A song that did not open has no length, and the check could never see
+    // it end: the rotation is over the same way.
+    if (MciGetLength(SongAlias) == -1)
+        tmrSongCheck->stop();
+    else
+        tmrSongCheck->start();
 }
 
 void frmTessary::tmrSongCheck_Timer() {

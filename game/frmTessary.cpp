@@ -375,8 +375,8 @@ void frmTessary::Form_Load() {
         // window should not wait for them.
         QTimer::singleShot(0, this, [this] {
             PlaySoundEffect(SoundId::Start);
+            // The song check runs while a song is open.
             PlayNextSong();
-            tmrSongCheck->start();
         });
     });
     // 13.

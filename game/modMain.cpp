@@ -43,6 +43,10 @@ int Main(int argc, char** argv) {
         const char* slash = std::strrchr(argv[0], '/');
         programName = slash ? slash + 1 : argv[0];
     }
+    // The idle game redraws only its clock and score, once a second. Shared-memory images
+    // make each such redraw wait for the X server's answer, which wakes the game twice; the
+    // small window is sent as plain images instead, unless the user chose otherwise.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     toolkitHandler = qInstallMessageHandler(DisplayFailureHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(toolkitHandler);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QResource>
 #include <mutex>
 
 #include "resources/FontMap.h"
@@ -26,10 +27,17 @@ QByteArray Sound(int id) {
 void LoadFonts() {
     static std::once_flag once;
     std::call_once(once, [] {
-        for (auto file : kFontFiles)
-            QFontDatabase::addApplicationFont(
-                QStringLiteral(":/fonts/") +
-                QString::fromLatin1(file.data(), qsizetype(file.size())));
+        for (auto file : kFontFiles) {
+            const QString path = QStringLiteral(":/fonts/") +
+                                 QString::fromLatin1(file.data(), qsizetype(file.size()));
+            // An uncompressed font is read where it lies in the program, not from a copy.
+            const QResource font(path);
+            if (font.isValid() && font.compressionAlgorithm() == QResource::NoCompression)
+                QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                    reinterpret_cast<const char*>(font.data()), qsizetype(font.size())));
+            else
+                QFontDatabase::addApplicationFont(path);
+        }
     });
 }
 

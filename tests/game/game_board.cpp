@@ -144,7 +144,8 @@ class BoardTest : public QObject {
                  QColor(220, 124, 200));
         QCOMPARE(w.form.tmrClock->interval(), 1000);
         QCOMPARE(w.form.tmrSongCheck->interval(), 250);
-        QVERIFY(w.form.tmrSongCheck->isActive());
+        // No Music folder beside the tests: no song, so no song check.
+        QVERIFY(!w.form.tmrSongCheck->isActive());
         QStringList items;
         for (QAction* a : w.form.mnuPopupDifficulty->actions())
             items << (a->isSeparator() ? "-" : a->text());

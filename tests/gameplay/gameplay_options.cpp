@@ -363,6 +363,7 @@ class OptionsTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(mci->opened().size() >= 4, 20000);
         QCOMPARE(mci->opened().mid(0, 4),
                  (QStringList{"tess0.mp3", "tess1.mp3", "tess2.mp3", "tess0.mp3"}));
+        QVERIFY(w->form.tmrSongCheck->isActive());
         // Each open is followed by the volume and the play, in that order.
         int open = 0;
         while (!(mci->commands.at(open).startsWith("open ") &&
@@ -379,17 +380,15 @@ class OptionsTest : public QObject {
     }
 
     // With only the first song it plays once; song 1 is tried, not found, and nothing is
-    // opened again while the check goes on ticking.
+    // opened again: the check, which has nothing left to see end, rests.
     void missingSongEndsTheRotation() {
         auto w = startIn(folderWith({0}));
         QCOMPARE(mci->opened(), QStringList{"tess0.mp3"});
+        QVERIFY(w->form.tmrSongCheck->isActive());
         QTRY_COMPARE_WITH_TIMEOUT(w->form.SongIndex, 1, 10000);
         QVERIFY(w->form.SongPath.endsWith("/Music/tess1.mp3"));
-        const int checks = mci->count("status MusicFile position");
-        QTRY_VERIFY_WITH_TIMEOUT(mci->count("status MusicFile position") >= checks + 6, 10000);
-        QCOMPARE(w->form.SongIndex, 1);
+        QVERIFY(!w->form.tmrSongCheck->isActive());
         QCOMPARE(mci->opened(), QStringList{"tess0.mp3"});
-        QVERIFY(w->form.tmrSongCheck->isActive());
     }
 
     // A knob at 0 silences the songs but the rotation goes on.
@@ -409,6 +408,8 @@ class OptionsTest : public QObject {
         QCOMPARE(w.form.SongIndex, 0);
         QVERIFY(mci->opened().isEmpty());
         QVERIFY(w.messages.empty());
+        // Nothing can end, so nothing is checked.
+        QVERIFY(!w.form.tmrSongCheck->isActive());
     }
 };
 
