@@ -4,6 +4,8 @@
 #include "game/GameModel.h"
 #include "services/Numbers.h"
 
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -70,6 +72,25 @@ QByteArray Write(const GameModel& model) {
     for (const QString& line : lines)
         bytes += line.toLatin1() + LineEnd;
     return bytes;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    // The bytes are written beside the file and take its place only once
+    // complete. A read-only file stays as it is, as writing into it would.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isWritable()) return false;
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    // Unbuffered, every short write shows: a full disk or a size limit can
+    // cut a write short without reporting an error.
+    for (qsizetype done = 0; written && done < bytes.size();) {
+        const qint64 part = file.write(bytes.constData() + done, bytes.size() - done);
+        written = part > 0;
+        done += written ? part : 0;
+    }
+    written = written && file.commit();
+    if (!written) file.cancelWriting();
+    return written;
 }
 
 std::optional<SavedGame> Read(const QByteArray& bytes) {

@@ -26,6 +26,12 @@ QString WithExtension(const QString& path);
 // The file's bytes for the game in `model`.
 QByteArray Write(const GameModel& model);
 
+// Writes `bytes` to the file at `path` so that the file holds either its old
+// content or all of `bytes`, whenever the writing stops (a kill, a full disk,
+// a failed write). A read-only file is left as it is. False when the bytes
+// did not all get there.
+bool WriteFile(const QString& path, const QByteArray& bytes);
+
 // A saved game as read, before it goes onto the board.
 struct SavedGame {
     QString board;      // the 81 cell codes, as the board set-up decodes them

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QSaveFile>
 
 namespace {
 const QString NoGoodFile = QStringLiteral("That file no good.");
@@ -64,25 +63,9 @@ bool frmTessary::SaveGameDialog() {
 
 bool frmTessary::SaveGame(const QString& path) {
     if (path.isEmpty()) return false;
-    const QString target = SavedGameFile::WithExtension(path);
-    // The game is written beside the target and takes its place only once
-    // complete, so a failed save leaves the game saved there before intact.
-    // A read-only file stays as it is, as writing into it would.
-    const QFileInfo existing(target);
-    QSaveFile file(target);
-    bool saved = !(existing.exists() && !existing.isWritable()) &&
-                 file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    // Unbuffered, every short write shows: a full disk or a size limit can
-    // cut a write short without reporting an error.
-    const QByteArray bytes = SavedGameFile::Write(model_);
-    for (qsizetype done = 0; saved && done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        saved = written > 0;
-        done += saved ? written : 0;
-    }
-    saved = saved && file.commit();
-    if (!saved) {
-        file.cancelWriting();
+    // A failed save leaves the game saved there before intact.
+    if (!SavedGameFile::WriteFile(SavedGameFile::WithExtension(path),
+                                  SavedGameFile::Write(model_))) {
         ShowMessage(NoGoodFile, QString());
         return false;
     }

@@ -116,8 +116,14 @@ template <typename Box> class BoxAnswerer : public QObject {
             act = std::move(queued_.front());
             queued_.pop_front();
         }
-        // A player answers the box once it has come up and taken the keyboard.
-        if (!QTest::qWaitForWindowActive(box, limitMs_)) {
+        // A player answers the box once it has come up and taken the keyboard. The window
+        // system's word is not enough: a box counts as active while the window it belongs to
+        // is, and under a window manager the box itself gets the keys some tens of
+        // milliseconds after it shows; a key sent before then goes to the window below.
+        const bool hasKeys = QTest::qWaitFor(
+            [&box] { return !box || QApplication::activeWindow() == box; }, limitMs_);
+        if (!box) return;
+        if (!hasKeys) {
             closeAndFail(box, "the box did not take the keyboard");
             return;
         }

@@ -5,7 +5,8 @@
 // rewrites its file again and again, printing "ready" once its first write is
 // done. Each round the writer is started, left to write for a random while and
 // killed with SIGKILL; then `check` looks at what it left. The seed is printed,
-// so a failing round can be replayed with KILL_SEED.
+// so a failing round can be replayed with KILL_SEED; KILL_ROUNDS sets how many
+// rounds run (a long run: tools/kill/long_run.sh).
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -32,13 +33,25 @@ inline void SayReady() {
     std::fflush(stdout);
 }
 
-// Runs `rounds` rounds; `check(round)` verifies the file after each kill and
-// returns false (after a QVERIFY/QCOMPARE failure) to stop.
+// Runs `rounds` rounds, or as many as KILL_ROUNDS says; `check(round)` verifies
+// the file after each kill and returns false (after a QVERIFY/QCOMPARE failure)
+// to stop.
 inline void Run(int rounds, const QProcessEnvironment& environment,
                 const std::function<bool(int)>& check) {
-    const quint32 seed = qEnvironmentVariableIsSet("KILL_SEED")
-                             ? qEnvironmentVariableIntValue("KILL_SEED")
-                             : QRandomGenerator::global()->generate();
+    if (qEnvironmentVariableIsSet("KILL_ROUNDS")) {
+        // A count that does not read would run no round and pass unseen.
+        bool ok = false;
+        rounds = qEnvironmentVariableIntValue("KILL_ROUNDS", &ok);
+        QVERIFY2(ok && rounds > 0, "KILL_ROUNDS is no positive whole number");
+    }
+    qInfo("KILL_ROUNDS=%d", rounds);
+    // Seeds are printed unsigned, half of them above what an int holds: read back the same way.
+    quint32 seed = QRandomGenerator::global()->generate();
+    if (qEnvironmentVariableIsSet("KILL_SEED")) {
+        bool ok = false;
+        seed = qEnvironmentVariable("KILL_SEED").toUInt(&ok);
+        QVERIFY2(ok, "KILL_SEED is no seed that was printed");
+    }
     qInfo("KILL_SEED=%u", seed);
     QRandomGenerator random(seed);
     for (int round = 0; round < rounds; ++round) {
