@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QWindow>
 
 using namespace GameTest;
 
@@ -49,6 +50,18 @@ class ChromeTest : public QObject {
         QVERIFY(TestSupport::PressKey(key, Qt::AltModifier));
     }
     void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    // The pointer on the game window's background as the window system reports it. Through the
+    // window, so that on a real X server moves arrive in order with presses and releases rather
+    // than after the pointer has been warped there.
+    QWindow* surface() { return form().window()->windowHandle(); }
+    QPoint onSurface(QPoint at) { return form().mapTo(form().window(), at); }
+    void press(Qt::MouseButton button, QPoint at) {
+        QTest::mousePress(surface(), button, {}, onSurface(at));
+    }
+    void release(Qt::MouseButton button, QPoint at) {
+        QTest::mouseRelease(surface(), button, {}, onSurface(at));
+    }
+    void move(QPoint at) { QTest::mouseMove(surface(), onSurface(at)); }
     // Every Alt key pressed so far has been dealt with: the keys act in the
     // order pressed, and the sounds box answers every time.
     void settleKeys() {
@@ -82,33 +95,33 @@ class ChromeTest : public QObject {
 
     void leftDragKeepsTheGrabPointUnderThePointer() {
         const QPoint origin = form().pos();
-        QTest::mousePress(&form(), Qt::LeftButton, {}, Background);
-        QTest::mouseMove(&form(), Background + QPoint(37, -11));
+        press(Qt::LeftButton, Background);
+        move(Background + QPoint(37, -11));
         QCOMPARE(form().pos(), origin + QPoint(37, -11));
         // The pointer is again over the grab point: no further move.
-        QTest::mouseMove(&form(), Background);
+        move(Background);
         QCOMPARE(form().pos(), origin + QPoint(37, -11));
         // A right release does not end the left drag; the left one does.
-        QTest::mouseRelease(&form(), Qt::RightButton, {}, Background);
-        QTest::mouseMove(&form(), Background + QPoint(5, 5));
+        release(Qt::RightButton, Background);
+        move(Background + QPoint(5, 5));
         QCOMPARE(form().pos(), origin + QPoint(42, -6));
-        QTest::mouseRelease(&form(), Qt::LeftButton, {}, Background);
-        QTest::mouseMove(&form(), Background + QPoint(20, 20));
+        release(Qt::LeftButton, Background);
+        move(Background + QPoint(20, 20));
         QCOMPARE(form().pos(), origin + QPoint(42, -6));
     }
 
     void rightPressOrFullDisplayDoesNotDrag() {
         const QPoint origin = form().pos();
-        QTest::mousePress(&form(), Qt::RightButton, {}, Background);
-        QTest::mouseMove(&form(), Background + QPoint(30, 30));
-        QTest::mouseRelease(&form(), Qt::RightButton, {}, Background + QPoint(30, 30));
+        press(Qt::RightButton, Background);
+        move(Background + QPoint(30, 30));
+        release(Qt::RightButton, Background + QPoint(30, 30));
         QCOMPARE(form().pos(), origin);
 
         click(form().cmdMaximize);
         QCOMPARE(form().pos(), QPoint(0, 0));
-        QTest::mousePress(&form(), Qt::LeftButton, {}, Background);
-        QTest::mouseMove(&form(), Background + QPoint(30, 30));
-        QTest::mouseRelease(&form(), Qt::LeftButton, {}, Background + QPoint(30, 30));
+        press(Qt::LeftButton, Background);
+        move(Background + QPoint(30, 30));
+        release(Qt::LeftButton, Background + QPoint(30, 30));
         QCOMPARE(form().pos(), QPoint(0, 0));
     }
 
