@@ -18,16 +18,11 @@ stored() { # key path ("ScreenPos/Left", or an option's key): its value in the s
     [[ "$1" == */* ]] && section=${1%%/*} key=${1#*/}
     awk -F= -v s="[$section]" -v k="$key" '/^\[/ { in_s = ($0 == s) } in_s && $1 == k { print substr($0, length(k) + 2) }' "$ini" | tr -d '\r'
 }
-ended() { ! kill -0 "$1" 2>/dev/null; }
 
 start_game() {
     "$program" >>"$work/game.log" 2>&1 &
     game_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" --name '^Tessary Sudoku$' | head -n1) ||
-        fail "the game window did not show"
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    origin_x=$X
-    origin_y=$Y
+    find_game_window
 }
 place_is() { # x y
     eval "$(xdotool getwindowgeometry --shell "$window")"

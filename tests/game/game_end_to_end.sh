@@ -32,7 +32,6 @@ notice=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$second_pid
     fail "no notice from the second instance"
 # The notice takes keys only once the toolkit has seen it activated, which nothing outside
 # shows: Return is pressed again until the second instance ends.
-ended() { ! kill -0 "$1" 2>/dev/null; }
 answer_notice() {
     ended "$second_pid" && return 0
     xdotool windowfocus --sync "$notice" 2>/dev/null && key Return

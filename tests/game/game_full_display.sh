@@ -58,17 +58,12 @@ screen_is 1024x768 || fail "the display starts at $(screen_size)"
 start_game() {
     "$program" >>"$work/game.log" 2>&1 &
     game_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" --name '^Tessary Sudoku$' | head -n1) ||
-        fail "the game window did not show"
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    origin_x=$X
-    origin_y=$Y
+    find_game_window
 }
 place_is() { # x y
     eval "$(xdotool getwindowgeometry --shell "$window")"
     [[ "$X" == "$1" && "$Y" == "$2" ]]
 }
-ended() { ! kill -0 "$1" 2>/dev/null; }
 
 step="maximise"
 start_game

@@ -23,11 +23,7 @@ start_private_x || fail "Xvfb did not start"
 "$program" "http://127.0.0.1:$port/tessary/tessver.txt" >"$work/game.log" 2>&1 &
 game_pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessary Sudoku$' | head -n1) ||
-    fail "the game window did not show"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-origin_x=$X
-origin_y=$Y
+find_game_window
 
 # The one 392x160 window besides the game: the message box or the notice.
 other_window() {

@@ -19,11 +19,7 @@ settings="$XDG_CONFIG_HOME/Tessary/Tessary.ini"
 start_game() {
     "$program" >>"$work/game.log" 2>&1 &
     game_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" --name '^Tessary Sudoku$' | head -n1) ||
-        fail "the game window did not show"
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    origin_x=$X
-    origin_y=$Y
+    find_game_window
 }
 
 # The colour of one pixel of a picture, as ImageMagick names it.

@@ -14,11 +14,7 @@ start_private_x || fail "Xvfb did not start"
 "$program" >"$work/game.log" 2>&1 &
 game_pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessary Sudoku$' | head -n1) ||
-    fail "the game window did not show"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-origin_x=$X
-origin_y=$Y
+find_game_window
 [[ "$WIDTH" == 640 && "$HEIGHT" == 480 ]] || fail "window is ${WIDTH}x${HEIGHT}"
 
 step=start

@@ -12,15 +12,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/private_x.sh"
 
 start_private_x || fail "Xvfb did not start"
 
-ended() { ! kill -0 "$1" 2>/dev/null; }
 start_game() {
     "$program" >>"$work/game.log" 2>&1 &
     game_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" --name '^Tessary Sudoku$' | head -n1) ||
-        fail "the game window did not show"
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    origin_x=$X
-    origin_y=$Y
+    find_game_window
     step=start
     settled_without_message
 }

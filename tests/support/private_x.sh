@@ -49,6 +49,18 @@ start_private_x() {
     unset SESSION_MANAGER
 }
 
+# Waits for the main window of the game in `game_pid` and sets `window`, its
+# corner `origin_x`/`origin_y` and its WIDTH/HEIGHT.
+find_game_window() {
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" --name '^Tessary Sudoku$' | head -n1) ||
+        fail "the game window did not show"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    origin_x=$X
+    origin_y=$Y
+}
+# True once process $1 is gone.
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
 # Driving the game's window with xdotool. The caller sets `window` (the game
 # window), `origin_x`/`origin_y` (its top-left corner) and `step` (named in
 # failures).
