@@ -4,7 +4,9 @@
 #include "game/BoardView.h"
 #include "game/CellBox.h"
 #include "game/ClickLabel.h"
+#include "game/HelpPanel.h"
 #include "game/Look.h"
+#include "game/SideColumnView.h"
 #include "game/StripView.h"
 #include "game/frmTessary.h"
 #include "services/KeyCodes.h"
@@ -36,7 +38,7 @@ bool Solved(const QString& caption) {
 void frmTessary::cmdHidden_Click(int index) {
     using namespace AcceleratorKey;
     auto nav = [this](int side) {
-        if (IsShown(cmdSideNav[side])) {
+        if (IsShown(side_->Button(side))) {
             cmdSideNav_Click(side);
             return true;
         }
@@ -56,7 +58,7 @@ void frmTessary::cmdHidden_Click(int index) {
         nav(3);
         break;
     case SolveOK:
-        if (!nav(4) && IsShown(picHelpNav)) cmdOK_Click();
+        if (!nav(4) && IsShown(help_->Index())) cmdOK_Click();
         break;
     case AcceleratorKey::Help:
         nav(6);
@@ -92,10 +94,10 @@ void frmTessary::cmdHidden_Click(int index) {
         if (IsShown(strip_->Option(7))) lblOption_Click(7);
         break;
     case HideOptions:
-        if (BoardKeysAllowed() && IsShown(cmdHideOptions)) cmdHideOptions_Click();
+        if (BoardKeysAllowed() && IsShown(side_->HideOptionsTab())) cmdHideOptions_Click();
         break;
     case ShowOptions:
-        if (BoardKeysAllowed() && !IsShown(cmdHideOptions)) cmdShowOptions_Click();
+        if (BoardKeysAllowed() && !IsShown(side_->HideOptionsTab())) cmdShowOptions_Click();
         break;
     case Donate:
         lblOption_Click(10);

@@ -5,6 +5,7 @@
 #include "game/ClickLabel.h"
 #include "game/Look.h"
 #include "game/Platform.h"
+#include "game/PlayMenus.h"
 #include "game/SoundIds.h"
 #include "game/StripView.h"
 #include "game/frmTessary.h"
@@ -40,8 +41,8 @@ void frmTessary::SetUpBoard(const QString& boardString) {
     }
     ResetPossible();
     LoadingBoard = false;
-    mnuFillRandomSquare->setEnabled(true);
-    mnuClearSolvedSquares->setEnabled(anyFilled);
+    menus_->FillRandomSquare()->setEnabled(true);
+    menus_->ClearSolvedSquares()->setEnabled(anyFilled);
     StartGame();
     repaint();
     model_.SetPuzzleChanged(true);

@@ -15,7 +15,7 @@ bool frmTessary::AutoMarkAvailable() const {
     // Only a game in play on an uncovered board: a paused game, an own puzzle being typed in and
     // the help and high-score panels stop the clock, and the marks would change unseen.
     return model_.Status() == PlayStatus::Running && !InEntryMode() && BoardKeysAllowed() &&
-           !IsShown(picFrame[4]);
+           !IsShown(Frame(ScoresFrame));
 }
 
 void frmTessary::AutoMarkAction() {

@@ -3,6 +3,7 @@
 #include "game/AcceleratorKeys.h"
 #include "game/FullScreenBackdrop.h"
 #include "game/StripView.h"
+#include "game/TitleButtonsView.h"
 #include "game/frmTessary.h"
 #include "services/Twips.h"
 
@@ -102,7 +103,7 @@ void frmTessary::lblTimer_Click() {
 }
 
 bool frmTessary::InFullDisplay() const {
-    return IsShown(cmdRestoreDown);
+    return IsShown(titles_->RestoreDown());
 }
 
 QWidget* frmTessary::Backdrop() const {
@@ -120,7 +121,7 @@ void frmTessary::cmdMaximize_Click() {
     services_.SaveSet(QStringLiteral("ScreenPos/Top"), QString::number(y() * TwipsPerPixelY()));
     move(0, 0);
     EnterFullDisplay();
-    cmdRestoreDown->show();
+    titles_->RestoreDown()->show();
     services_.SaveSet(QStringLiteral("ScreenPos/Maximized"), QStringLiteral("True"));
 }
 
@@ -128,7 +129,7 @@ void frmTessary::cmdRestoreDown_Click() {
     CloseChoosers();
     LeaveFullScreenBackdrop();
     services_.ChangeRes(origScreenW_, origScreenH_);
-    cmdRestoreDown->hide();
+    titles_->RestoreDown()->hide();
     PlaceWindow();
     services_.SaveSet(QStringLiteral("ScreenPos/Maximized"), QStringLiteral("False"));
 }

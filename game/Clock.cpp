@@ -5,6 +5,7 @@
 #include "game/HelpPanel.h"
 #include "game/Look.h"
 #include "game/Platform.h"
+#include "game/SideColumnView.h"
 #include "game/StripView.h"
 #include "game/frmTessary.h"
 
@@ -29,21 +30,22 @@ void frmTessary::TogglePause() {
     if (status != PlayStatus::Running && status != PlayStatus::Paused) return;
     // Help has stopped the clock and hidden the side buttons already; a pause under it would
     // bring them back on resume while help is still up.
-    if (IsShown(picFrame[2])) return;
+    if (IsShown(Frame(HelpFrame))) return;
     help_->HideLinks();
     if (status == PlayStatus::Running) {
         // The cover takes the table's place, so the clock stays stopped until resume.
-        if (IsShown(picFrame[4])) HideHighScores();
+        if (IsShown(Frame(ScoresFrame))) HideHighScores();
         focusBeforePause_ = focusWidget();
         int all = 0;
         ShowSideNav(false, all);
         ShowOptionsColumn(false, 7);
-        picFrame[3]->setPixmap(strip_->SkinBox()->isChecked() ? Platform::Picture(175) : QPixmap());
-        picFrame[3]->show();
+        Frame(CoverFrame)
+            ->setPixmap(strip_->SkinBox()->isChecked() ? Platform::Picture(175) : QPixmap());
+        Frame(CoverFrame)->show();
         // The cover hides the board, so the cells give up the keyboard.
-        picFrame[3]->setFocus();
-        cmdShowOptions->hide();
-        cmdHideOptions->hide();
+        Frame(CoverFrame)->setFocus();
+        side_->ShowOptionsTab()->hide();
+        side_->HideOptionsTab()->hide();
         tmrClock->stop();
         model_.SetStatus(PlayStatus::Paused);
         ShowStatus();
@@ -51,12 +53,12 @@ void frmTessary::TogglePause() {
         // The board holds the keyboard while the cover goes, so that no tab
         // stop takes it on the way.
         setFocus(Qt::OtherFocusReason);
-        picFrame[3]->hide();
+        Frame(CoverFrame)->hide();
         int all = 0;
         ShowSideNav(true, all);
         if (OptionsShown) ShowOptionsColumn(true, 0);
-        cmdShowOptions->show();
-        cmdHideOptions->setVisible(OptionsShown);
+        side_->ShowOptionsTab()->show();
+        side_->HideOptionsTab()->setVisible(OptionsShown);
         tmrClock->start();
         model_.SetStatus(PlayStatus::Running);
         ShowStatus();

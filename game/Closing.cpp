@@ -1,6 +1,7 @@
 // The end of the window: the close button, the window system's close and the
 // unload that stores what the next start restores.
 #include "game/ClickLabel.h"
+#include "game/CoverView.h"
 #include "game/Platform.h"
 #include "game/StripView.h"
 #include "game/frmTessary.h"
@@ -44,10 +45,11 @@ void frmTessary::cmdClose_Click() {
                           QString::number(x() * TwipsPerPixelX()));
         services_.SaveSet(QStringLiteral("ScreenPos/Top"), QString::number(y() * TwipsPerPixelY()));
     }
-    picFrame[3]->setPixmap(strip_->SkinBox()->isChecked() ? Platform::Picture(175) : QPixmap());
-    picFrame[3]->show();
-    picFrame[4]->hide();
-    lblLoading->show();
+    Frame(CoverFrame)
+        ->setPixmap(strip_->SkinBox()->isChecked() ? Platform::Picture(175) : QPixmap());
+    Frame(CoverFrame)->show();
+    Frame(ScoresFrame)->hide();
+    cover_->Loading()->show();
     closing_ = true;
     close();
 }

@@ -55,3 +55,12 @@ bool ProgramServices::EngineSolve(std::vector<uint8_t>& grid) {
     GetGrid(grid);
     return solvable;
 }
+
+int ProgramServices::StartCoverMilliseconds() {
+    // Long enough for the player to see the cover, short enough not to hold up the game.
+    return 400;
+}
+
+int ProgramServices::DownloadTimeLimitMilliseconds() {
+    return 20000;
+}

@@ -44,6 +44,10 @@ class GameServices {
     // Prints `image` on the default printer, scaled to fit the page; false
     // when there is no printer or printing failed.
     virtual bool PrintImage(const QImage& image) = 0;
+    // Milliseconds the start cover stays once the window is first on the screen.
+    virtual int StartCoverMilliseconds() = 0;
+    // Milliseconds a download may take: a silent server does not freeze the game.
+    virtual int DownloadTimeLimitMilliseconds() = 0;
 };
 
 // The real services: the program's sounds, settings file, banks, random
@@ -65,6 +69,8 @@ class ProgramServices : public GameServices {
     QSize DisplaySize() override;
     void StopMusic() override;
     bool PrintImage(const QImage& image) override;
+    int StartCoverMilliseconds() override;
+    int DownloadTimeLimitMilliseconds() override;
 
     // The engine's solver, for callers that need it without a window.
     static bool EngineSolve(std::vector<uint8_t>& grid);

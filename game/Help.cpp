@@ -3,6 +3,7 @@
 #include "game/ClickLabel.h"
 #include "game/HelpPanel.h"
 #include "game/Platform.h"
+#include "game/SideColumnView.h"
 #include "game/SoundIds.h"
 #include "game/StripView.h"
 #include "game/WebAddresses.h"
@@ -15,7 +16,6 @@
 #include <QUrl>
 
 namespace {
-constexpr int HelpFrame = 2;
 // The first skin's background, shown under help whichever skin is chosen.
 constexpr int FirstSkinPicture = 101;
 constexpr int SecondSkinPicture = 102;
@@ -32,15 +32,15 @@ void frmTessary::ShowPanel(int n) {
     ShowSideNav(false, all);
     if (n == HelpFrame) {
         ShowHelpBackground(true);
-        imgHelpMonkey->show();
-        picHelpNav->show();
+        help_->Mascot()->show();
+        help_->Index()->show();
         lblHelpPages_Click(HelpPage);
     }
     tmrClock->stop();
-    cmdShowOptions->hide();
-    cmdHideOptions->hide();
-    picFrame[n]->show();
-    if (n == HelpFrame) picFrame[n]->setFocus(Qt::OtherFocusReason);
+    side_->ShowOptionsTab()->hide();
+    side_->HideOptionsTab()->hide();
+    Frame(n)->show();
+    if (n == HelpFrame) Frame(n)->setFocus(Qt::OtherFocusReason);
 }
 
 // The strip is left as help found it: help hides none of its labels, so a board without a game
@@ -48,23 +48,23 @@ void frmTessary::ShowPanel(int n) {
 void frmTessary::HidePanel(int n) {
     int all = 0;
     ShowSideNav(true, all);
-    picFrame[n]->hide();
+    Frame(n)->hide();
     if (n == HelpFrame) {
         ShowHelpBackground(false);
-        imgHelpMonkey->hide();
-        picHelpNav->hide();
+        help_->Mascot()->hide();
+        help_->Index()->hide();
     }
     // Only a game in play runs its clock again.
     if (CountClues() && model_.Status() == PlayStatus::Running) tmrClock->start();
-    cmdShowOptions->show();
-    cmdHideOptions->setVisible(OptionsShown);
+    side_->ShowOptionsTab()->show();
+    side_->HideOptionsTab()->setVisible(OptionsShown);
 }
 
 void frmTessary::lblHelpPages_Click(int index) {
     if (index < 0 || index > MaxHelpPage) return;
     help_->ShowPage(index);
     HelpPage = index;
-    if (IsShown(picFrame[HelpFrame])) picFrame[HelpFrame]->setFocus(Qt::OtherFocusReason);
+    if (IsShown(Frame(HelpFrame))) Frame(HelpFrame)->setFocus(Qt::OtherFocusReason);
 }
 
 void frmTessary::picFrame_KeyUp(int index, int keyCode, int) {

@@ -27,10 +27,10 @@ void frmTessary::RefreshHighScores() {
 void frmTessary::ShowHighScores() {
     RefreshHighScores();
     tmrClock->stop();
-    picFrame[4]->show();
+    Frame(ScoresFrame)->show();
 }
 
 void frmTessary::HideHighScores() {
     if (GameStatus() == StatusText::Running) tmrClock->start();
-    picFrame[4]->hide();
+    Frame(ScoresFrame)->hide();
 }

@@ -4,14 +4,16 @@
 #include "game/CellBox.h"
 #include "game/HintRules.h"
 #include "game/Platform.h"
+#include "game/PlayMenus.h"
 #include "game/SoundIds.h"
 #include "game/frmTessary.h"
 
 #include <QAction>
 
 void frmTessary::SetHintItems(const HintRules::HintItems& items) {
-    if (items.fillRandomSquare) mnuFillRandomSquare->setEnabled(*items.fillRandomSquare);
-    if (items.clearSolvedSquares) mnuClearSolvedSquares->setEnabled(*items.clearSolvedSquares);
+    if (items.fillRandomSquare) menus_->FillRandomSquare()->setEnabled(*items.fillRandomSquare);
+    if (items.clearSolvedSquares)
+        menus_->ClearSolvedSquares()->setEnabled(*items.clearSolvedSquares);
 }
 
 void frmTessary::mnuFillRandomSquare_Click() {

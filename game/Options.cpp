@@ -3,6 +3,7 @@
 #include "game/ClickLabel.h"
 #include "game/OptionRules.h"
 #include "game/Platform.h"
+#include "game/SideColumnView.h"
 #include "game/StripView.h"
 #include "game/WebAddresses.h"
 #include "game/frmTessary.h"
@@ -83,7 +84,7 @@ void frmTessary::chkSkin_Click() {
     const bool first = options_.firstSkin;
     skinPicture_ = Platform::Picture(first ? 101 : 102);
     update();
-    picFrame[4]->setPixmap(first ? Platform::Picture(150) : QPixmap());
+    Frame(ScoresFrame)->setPixmap(first ? Platform::Picture(150) : QPixmap());
     strip_->ShowSkin(first);
     Platform::SendKeys(QStringLiteral("{TAB}"));
 }
@@ -122,13 +123,13 @@ void frmTessary::ShowOptionsColumn(bool show, int count) {
 }
 
 void frmTessary::cmdHideOptions_Click() {
-    cmdHideOptions->hide();
+    side_->HideOptionsTab()->hide();
     ShowOptionsColumn(false, 7);
     OptionsShown = false;
 }
 
 void frmTessary::cmdShowOptions_Click() {
-    cmdHideOptions->show();
+    side_->HideOptionsTab()->show();
     ShowOptionsColumn(true, 7);
     OptionsShown = true;
 }

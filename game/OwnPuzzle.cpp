@@ -4,6 +4,7 @@
 #include "game/ClickLabel.h"
 #include "game/HintRules.h"
 #include "game/Look.h"
+#include "game/SideColumnView.h"
 #include "game/SolveRules.h"
 #include "game/SoundIds.h"
 #include "game/StripView.h"
@@ -20,7 +21,7 @@ constexpr int OwnPuzzlePoints = 25000;
 } // namespace
 
 bool frmTessary::InEntryMode() const {
-    return IsShown(cmdSideNav[7]) && !IsShown(cmdSideNav[0]);
+    return IsShown(side_->Button(7)) && !IsShown(side_->Button(0));
 }
 
 // While a puzzle is typed in, a cell takes only the digits 1 to 9: any other
@@ -69,8 +70,8 @@ void frmTessary::mnuEnterPuzzle_Click() {
     tmrClock->stop();
     strip_->Score()->hide();
     strip_->Difficulty()->hide();
-    cmdShowOptions->hide();
-    cmdHideOptions->hide();
+    side_->ShowOptionsTab()->hide();
+    side_->HideOptionsTab()->hide();
 
     LoadingBoard = true;
     model_.ClearBoard();
@@ -118,8 +119,8 @@ void frmTessary::AcceptEnteredPuzzle() {
     int all = 0;
     ShowSideNav(true, all);
     if (OptionsShown) ShowOptionsColumn(true, 0);
-    cmdShowOptions->show();
-    cmdHideOptions->setVisible(OptionsShown);
+    side_->ShowOptionsTab()->show();
+    side_->HideOptionsTab()->setVisible(OptionsShown);
     ResetPossible();
 }
 
@@ -146,8 +147,8 @@ void frmTessary::CancelEnteredPuzzle() {
     int all = 0;
     ShowSideNav(true, all);
     if (OptionsShown) ShowOptionsColumn(true, 0);
-    cmdShowOptions->show();
-    cmdHideOptions->setVisible(OptionsShown);
+    side_->ShowOptionsTab()->show();
+    side_->HideOptionsTab()->setVisible(OptionsShown);
     strip_->Option(8)->hide();
     strip_->Underscore(4)->hide();
 }

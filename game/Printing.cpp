@@ -3,7 +3,9 @@
 #include "game/BoardView.h"
 #include "game/ClickLabel.h"
 #include "game/Platform.h"
+#include "game/SideColumnView.h"
 #include "game/StripView.h"
+#include "game/TitleButtonsView.h"
 #include "game/frmTessary.h"
 
 #include <QCheckBox>
@@ -41,11 +43,12 @@ void frmTessary::PrintBoard() {
     for (int i = 0; i <= 5; ++i)
         column.emplace_back(strip_->Underscore(i), IsShown(strip_->Underscore(i)));
     ShowOptionsColumn(false, 0);
-    const Noted titleButtons = NoteShown({cmdMinimize, cmdMaximize, cmdRestoreDown, cmdClose});
+    const Noted titleButtons = NoteShown(
+        {titles_->Minimize(), titles_->Maximize(), titles_->RestoreDown(), titles_->Close()});
     ShowTitleButtons(false);
     ShowMarkLabels(false);
-    cmdHideOptions->hide();
-    cmdShowOptions->hide();
+    side_->HideOptionsTab()->hide();
+    side_->ShowOptionsTab()->hide();
     strip_->Score()->hide();
     strip_->Difficulty()->hide();
     const QPixmap skin = skinPicture_;
@@ -62,14 +65,15 @@ void frmTessary::PrintBoard() {
     GiveBack(column);
     GiveBack(titleButtons);
     ShowMarkLabels(true);
-    cmdHideOptions->setVisible(OptionsShown);
-    cmdShowOptions->show();
+    side_->HideOptionsTab()->setVisible(OptionsShown);
+    side_->ShowOptionsTab()->show();
     strip_->Score()->show();
     strip_->Difficulty()->show();
 }
 
 void frmTessary::ShowTitleButtons(bool show) {
-    for (QWidget* button : {cmdMinimize, cmdMaximize, cmdRestoreDown, cmdClose})
+    for (QWidget* button :
+         {titles_->Minimize(), titles_->Maximize(), titles_->RestoreDown(), titles_->Close()})
         button->setVisible(show);
 }
 

@@ -2,6 +2,7 @@
 // closing of the pickers that lie over the board.
 #include "game/ClickLabel.h"
 #include "game/Platform.h"
+#include "game/SideColumnView.h"
 #include "game/StripView.h"
 #include "game/frmTessary.h"
 
@@ -12,10 +13,10 @@
 void frmTessary::ShowSideNav(bool show, int& count) {
     if (count == 0) count = 9;
     for (int i = 0; i <= 8; ++i)
-        cmdSideNav[i]->setVisible(i <= count ? show : !show);
+        side_->Button(i)->setVisible(i <= count ? show : !show);
     KeepSideNavFocusSeen();
 }
 
 bool frmTessary::BoardKeysAllowed() const {
-    return !IsShown(picFrame[2]) && !IsShown(picFrame[3]);
+    return !IsShown(Frame(HelpFrame)) && !IsShown(Frame(CoverFrame));
 }

@@ -1,5 +1,7 @@
 // The side buttons and the two pop-up menus they open.
 #include "game/ClickLabel.h"
+#include "game/PlayMenus.h"
+#include "game/SideColumnView.h"
 #include "game/SideNavRules.h"
 #include "game/frmTessary.h"
 
@@ -8,13 +10,13 @@
 #include <QMenu>
 
 void frmTessary::ConnectPlayMenus() {
-    connect(mnuEnterPuzzle_, &QAction::triggered, this, [this] { mnuEnterPuzzle_Click(); });
+    connect(menus_->EnterPuzzle(), &QAction::triggered, this, [this] { mnuEnterPuzzle_Click(); });
     // "&Cancel New Puzzle" only closes the menu.
-    connect(mnuFillRandomSquare, &QAction::triggered, this,
+    connect(menus_->FillRandomSquare(), &QAction::triggered, this,
             [this] { mnuFillRandomSquare_Click(); });
-    connect(mnuClearSolvedSquares, &QAction::triggered, this,
+    connect(menus_->ClearSolvedSquares(), &QAction::triggered, this,
             [this] { mnuClearSolvedSquares_Click(); });
-    connect(mnuSolvePuzzle, &QAction::triggered, this, [this] { mnuSolvePuzzle_Click(); });
+    connect(menus_->SolvePuzzle(), &QAction::triggered, this, [this] { mnuSolvePuzzle_Click(); });
 }
 
 void frmTessary::cmdSideNav_Click(int index) {
@@ -22,16 +24,16 @@ void frmTessary::cmdSideNav_Click(int index) {
     if (SideButtonCovered(index)) return;
     CloseChoosers();
     const SideNavRules::SideStep step =
-        SideNavRules::StepFor(index, CountClues(), GameStatus(), IsShown(picFrame[4]));
+        SideNavRules::StepFor(index, CountClues(), GameStatus(), IsShown(Frame(ScoresFrame)));
     if (step.closeHighScores) HideHighScores();
     if (step.sound) PlaySoundEffect(step.sound);
     switch (step.action) {
     case SideAction::DifficultyMenu:
         // At the pointer, also when a key pressed the button.
-        mnuPopupDifficulty->popup(QCursor::pos());
+        menus_->DifficultyMenu()->popup(QCursor::pos());
         break;
     case SideAction::HintMenu:
-        mnuPopupHint->popup(QCursor::pos());
+        menus_->HintMenu()->popup(QCursor::pos());
         break;
     case SideAction::AcceptEntered:
         AcceptEnteredPuzzle();
@@ -66,14 +68,14 @@ void frmTessary::cmdSideNav_Click(int index) {
 }
 
 bool frmTessary::SideButtonCovered(int index) const {
-    return (index == 7 && IsShown(cmdSideNav[0])) || (index == 8 && IsShown(cmdSideNav[1]));
+    return (index == 7 && IsShown(side_->Button(0))) || (index == 8 && IsShown(side_->Button(1)));
 }
 
 void frmTessary::KeepSideNavFocusSeen() {
     for (int back : {7, 8}) {
         const bool covered = SideButtonCovered(back);
-        cmdSideNav[back]->setFocusPolicy(covered ? Qt::NoFocus : Qt::StrongFocus);
+        side_->Button(back)->setFocusPolicy(covered ? Qt::NoFocus : Qt::StrongFocus);
         // The keyboard passes to the button now seen in the same place.
-        if (covered && focusWidget() == cmdSideNav[back]) cmdSideNav[back - 7]->setFocus();
+        if (covered && focusWidget() == side_->Button(back)) side_->Button(back - 7)->setFocus();
     }
 }

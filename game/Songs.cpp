@@ -17,15 +17,15 @@ void frmTessary::PlayNextSong() {
     if (SongIndex > LastSong) SongIndex = 0;
     MciStop(SongAlias);
     MciClose(SongAlias);
-    SongPath = services_.ProgramFolder() + QStringLiteral("/Music/tess") +
-               QString::number(SongIndex) + QStringLiteral(".mp3");
+    const QString songPath = services_.ProgramFolder() + QStringLiteral("/Music/tess") +
+                             QString::number(SongIndex) + QStringLiteral(".mp3");
     // A missing song ends the rotation: with nothing open the song check
     // never sees an end again, so it rests instead of waking the idle game.
-    if (!QFileInfo::exists(SongPath)) {
+    if (!QFileInfo::exists(songPath)) {
         tmrSongCheck->stop();
         return;
     }
-    MciOpen(static_cast<qint32>(winId()), SongAlias, SongPath, MusicDevice);
+    MciOpen(static_cast<qint32>(winId()), SongAlias, songPath, MusicDevice);
     ApplyVolume();
     MciPlay(SongAlias, QString(), QString());
     // A song that did not open has no length, and the check could never see

@@ -85,7 +85,7 @@ bool frmTessary::DownloadFile(const QString& address, const QString& localPath) 
     // through the event loop, stands still meanwhile, and input waits until the check is done.
     const bool clockRan = tmrClock->isActive();
     tmrClock->stop();
-    limit.start(UpdateTimeLimit);
+    limit.start(services_.DownloadTimeLimitMilliseconds());
     if (!reply->isFinished()) wait.exec(QEventLoop::ExcludeUserInputEvents);
     limit.stop();
     if (clockRan) tmrClock->start();

@@ -4,14 +4,17 @@
 #include "game/BoardView.h"
 #include "game/CellBox.h"
 #include "game/ClickLabel.h"
+#include "game/CoverView.h"
 #include "game/HelpPanel.h"
 #include "game/HighScorePanel.h"
-#include "game/Look.h"
 #include "game/MarkPadView.h"
 #include "game/Platform.h"
+#include "game/PlayMenus.h"
 #include "game/RingView.h"
+#include "game/SideColumnView.h"
 #include "game/SoundIds.h"
 #include "game/StripView.h"
+#include "game/TitleButtonsView.h"
 #include "game/WindowPlace.h"
 #include "services/Numbers.h"
 #include "services/Twips.h"
@@ -19,7 +22,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -140,75 +142,38 @@ void frmTessary::BuildStrip() {
 void frmTessary::BuildPanels() {
     // Help, the cover and the high-score table, in this order from the bottom up.
     help_ = new HelpPanel(this);
-    auto* cover = new ClickLabel(this);
-    cover->setObjectName(QStringLiteral("picFrame3"));
-    cover->resize(392, 392);
-    cover->setAutoFillBackground(true);
-    cover->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    cover->setFocusPolicy(Qt::StrongFocus);
+    cover_ = new CoverView(this);
     scores_ = new HighScorePanel(this);
-    picFrame[2] = help_->Frame();
-    picFrame[3] = cover;
-    picFrame[4] = scores_->Frame();
-    for (int n = 2; n <= 4; ++n) {
-        picFrame[n]->move(ParkedX, 0);
-        connect(picFrame[n], &ClickLabel::clicked, this, [this, n] { picFrame_Click(n); });
+    for (int n = HelpFrame; n <= ScoresFrame; ++n) {
+        Frame(n)->move(ParkedX, 0);
+        connect(Frame(n), &ClickLabel::clicked, this, [this, n] { picFrame_Click(n); });
     }
-    lblLoading = Look::MakeLabel(picFrame[3], QStringLiteral("lblLoading"),
-                                 QStringLiteral("and now a word from our sponsor"), 92, 280, 209,
-                                 60, Look::Font(QStringLiteral("Japan"), 20.25, true),
-                                 Look::ActiveColor, Qt::AlignLeft | Qt::AlignTop);
-    lblLoading->setWordWrap(true);
-    Look::FitTextHeight(lblLoading);
-    lblLoading->hide();
-
-    // The other window parts know the help's index, mascot and OK button by these names.
-    imgHelpMonkey = help_->Mascot();
-    picHelpNav = help_->Index();
-    picHelpNav->move(ParkedX, 0);
-    cmdOK = help_->OkButton();
+    help_->Index()->move(ParkedX, 0);
     connect(help_, &HelpPanel::pageClicked, this, &frmTessary::lblHelpPages_Click);
-    connect(help_, &HelpPanel::keyUp, this, [this](int keyCode) { picFrame_KeyUp(2, keyCode, 0); });
+    connect(help_, &HelpPanel::keyUp, this,
+            [this](int keyCode) { picFrame_KeyUp(HelpFrame, keyCode, 0); });
     connect(help_, &HelpPanel::okClicked, this, &frmTessary::cmdOK_Click);
     connect(help_, &HelpPanel::supportClicked, this, &frmTessary::lblSupport_Click);
     connect(help_, &HelpPanel::wikiClicked, this, &frmTessary::lblWiki_Click);
 }
 
+ClickLabel* frmTessary::Frame(int n) const {
+    return n == HelpFrame ? help_->Frame() : n == CoverFrame ? cover_->Frame() : scores_->Frame();
+}
+
 void frmTessary::BuildButtons() {
-    cmdMinimize = Platform::MakeSkinnedButton(this, QStringLiteral("cmdMinimize"),
-                                              [this] { cmdMinimize_Click(); });
-    cmdMinimize->setGeometry(528, 0, 28, 16);
-    cmdMaximize = Platform::MakeSkinnedButton(this, QStringLiteral("cmdMaximize"),
-                                              [this] { cmdMaximize_Click(); });
-    cmdMaximize->setGeometry(456, 0, 27, 16);
-    cmdRestoreDown = Platform::MakeSkinnedButton(this, QStringLiteral("cmdRestoreDown"),
-                                                 [this] { cmdRestoreDown_Click(); });
-    cmdRestoreDown->setGeometry(556, 0, 27, 16);
-    cmdClose =
-        Platform::MakeSkinnedButton(this, QStringLiteral("cmdClose"), [this] { cmdClose_Click(); });
-    cmdClose->setGeometry(583, 0, 42, 16);
-    // Title buttons answer the pointer only, as a window's title bar does:
-    // Tab never parks the keyboard where Space would end the game.
-    for (QWidget* button : {cmdMinimize, cmdMaximize, cmdRestoreDown, cmdClose})
-        button->setFocusPolicy(Qt::NoFocus);
+    titles_ = new TitleButtonsView(this);
+    connect(titles_, &TitleButtonsView::minimizeClicked, this, &frmTessary::cmdMinimize_Click);
+    connect(titles_, &TitleButtonsView::maximizeClicked, this, &frmTessary::cmdMaximize_Click);
+    connect(titles_, &TitleButtonsView::restoreDownClicked, this,
+            &frmTessary::cmdRestoreDown_Click);
+    connect(titles_, &TitleButtonsView::closeClicked, this, &frmTessary::cmdClose_Click);
 
-    // Finish and Cancel lie behind Create and Load, so they are made first.
-    static const int order[9] = {7, 8, 0, 1, 2, 3, 4, 5, 6};
-    static const QPoint places[9] = {{25, 26},  {25, 88},  {25, 150}, {25, 212}, {25, 274},
-                                     {24, 336}, {24, 398}, {25, 26},  {25, 88}};
-    for (int i : order) {
-        cmdSideNav[i] = Platform::MakeSkinnedButton(this, QStringLiteral("cmdSideNav%1").arg(i),
-                                                    [this, i] { cmdSideNav_Click(i); });
-        cmdSideNav[i]->setGeometry(QRect(places[i], QSize(86, 54)));
-    }
+    side_ = new SideColumnView(this);
+    connect(side_, &SideColumnView::clicked, this, &frmTessary::cmdSideNav_Click);
+    connect(side_, &SideColumnView::showOptionsClicked, this, &frmTessary::cmdShowOptions_Click);
+    connect(side_, &SideColumnView::hideOptionsClicked, this, &frmTessary::cmdHideOptions_Click);
     KeepSideNavFocusSeen();
-
-    cmdShowOptions = Platform::MakeSkinnedButton(this, QStringLiteral("cmdShowOptions"),
-                                                 [this] { cmdShowOptions_Click(); });
-    cmdShowOptions->setGeometry(624, 219, 16, 42);
-    cmdHideOptions = Platform::MakeSkinnedButton(this, QStringLiteral("cmdHideOptions"),
-                                                 [this] { cmdHideOptions_Click(); });
-    cmdHideOptions->setGeometry(624, 219, 16, 42);
 
     struct Hidden {
         const char* name;
@@ -247,42 +212,15 @@ void frmTessary::BuildButtons() {
 }
 
 void frmTessary::BuildMenus() {
-    mnuPopupDifficulty = new QMenu(QStringLiteral("Popup Difficulty"), this);
-    mnuPopupDifficulty->setObjectName(QStringLiteral("mnuPopupDifficulty"));
-    static const char* const levels[4] = {"&Easy", "&Intermediate", "&Advanced", "&Genius"};
-    for (int i = 0; i < 4; ++i) {
-        mnuDifficulty_[i] = mnuPopupDifficulty->addAction(QString::fromLatin1(levels[i]));
-        mnuDifficulty_[i]->setObjectName(QStringLiteral("mnuDifficulty%1").arg(i));
-        connect(mnuDifficulty_[i], &QAction::triggered, this,
-                [this, i] { mnuDifficulty_Click(i); });
-    }
-    mnuPopupDifficulty->addSeparator();
-    mnuEnterPuzzle_ = mnuPopupDifficulty->addAction(QStringLiteral("Enter My &Own Puzzle"));
-    mnuEnterPuzzle_->setObjectName(QStringLiteral("mnuEnterPuzzle"));
-    mnuPopupDifficulty->addSeparator();
-    mnuCancelNewPuzzle_ = mnuPopupDifficulty->addAction(QStringLiteral("&Cancel New Puzzle"));
-    mnuCancelNewPuzzle_->setObjectName(QStringLiteral("mnuCancelNewPuzzle"));
-
-    mnuPopupHint = new QMenu(QStringLiteral("Popup Hint"), this);
-    mnuPopupHint->setObjectName(QStringLiteral("mnuPopupHint"));
-    mnuFillRandomSquare = mnuPopupHint->addAction(QStringLiteral("Fill a &Random Square"));
-    mnuFillRandomSquare->setObjectName(QStringLiteral("mnuFillRandomSquare"));
-    mnuFillRandomSquare->setEnabled(false);
-    mnuClearSolvedSquares = mnuPopupHint->addAction(QStringLiteral("&Clear Solved Squares"));
-    mnuClearSolvedSquares->setObjectName(QStringLiteral("mnuClearSolvedSquares"));
-    mnuClearSolvedSquares->setEnabled(false);
-    mnuPopupHint->addSeparator();
-    mnuSolvePuzzle = mnuPopupHint->addAction(QStringLiteral("&Solve Puzzle"));
-    mnuSolvePuzzle->setObjectName(QStringLiteral("mnuSolvePuzzle"));
-
-    mnuPopupFile_ = new QMenu(QStringLiteral("Popup File"), this);
-    mnuPopupFile_->setObjectName(QStringLiteral("mnuPopupFile"));
+    menus_ = new PlayMenus(this);
+    for (int i = 0; i < PlayMenus::LevelCount; ++i)
+        connect(menus_->Level(i), &QAction::triggered, this, [this, i] { mnuDifficulty_Click(i); });
 }
 
 void frmTessary::CreateBoard() {
     board_->Create(ring_->Picture(0));
     for (CellBox* cell : board_->Boxes())
-        cell->keysBlocked = [this] { return IsShown(picFrame[3]); };
+        cell->keysBlocked = [this] { return IsShown(Frame(CoverFrame)); };
     connect(board_, &BoardView::keyDown, this,
             [this](int index, int keyCode) { txtCell_KeyDown(index, keyCode, 0); });
     connect(board_, &BoardView::changed, this, &frmTessary::txtCell_Change);
@@ -327,22 +265,22 @@ void frmTessary::Form_Load() {
     // 6. The options column as it was left.
     if (services_.GetSet(QStringLiteral("ShowOptions"), QStringLiteral("True")) !=
         QLatin1String("true")) {
-        cmdHideOptions->hide();
+        side_->HideOptionsTab()->hide();
         ShowOptionsColumn(false, 7);
     } else {
         OptionsShown = true;
     }
     // 7. Maximise and restore share one place.
-    cmdMaximize->move(cmdRestoreDown->x(), cmdMaximize->y());
+    titles_->Maximize()->move(titles_->RestoreDown()->x(), titles_->Maximize()->y());
     // 8.
     strip_->ShowVersion(
         QStringLiteral("v%1.%2").arg(TESSARY_VERSION_MAJOR).arg(TESSARY_VERSION_MINOR));
     // 9. Panels over the board, hidden.
-    for (int n = 2; n <= 4; ++n) {
-        picFrame[n]->move(board_->Box(0)->pos());
-        picFrame[n]->hide();
+    for (int n = HelpFrame; n <= ScoresFrame; ++n) {
+        Frame(n)->move(board_->Box(0)->pos());
+        Frame(n)->hide();
     }
-    picHelpNav->move(512, 101);
+    help_->Index()->move(512, 101);
     // 10.
     LastSong = 2;
     MaxHelpPage = 9;
@@ -356,20 +294,20 @@ void frmTessary::Form_Load() {
     // 12. Start cover over the board while the window first appears. It goes
     // a moment after the window is first on the screen, so the player sees
     // it; meanwhile clicks pass through it (a click on the cover resumes).
-    lblLoading->show();
+    cover_->Loading()->show();
     if (options_.firstSkin) {
-        picFrame[3]->setPixmap(Platform::Picture(175));
-        picFrame[4]->setPixmap(Platform::Picture(150));
+        Frame(CoverFrame)->setPixmap(Platform::Picture(175));
+        Frame(ScoresFrame)->setPixmap(Platform::Picture(150));
     } else {
-        picFrame[3]->setPixmap(QPixmap());
-        picFrame[4]->setPixmap(QPixmap());
+        Frame(CoverFrame)->setPixmap(QPixmap());
+        Frame(ScoresFrame)->setPixmap(QPixmap());
     }
-    picFrame[3]->setAttribute(Qt::WA_TransparentForMouseEvents);
-    picFrame[3]->show();
+    Frame(CoverFrame)->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Frame(CoverFrame)->show();
     startCoverUp_ = true;
     show();
     WhenFirstExposed(windowHandle(), this, [this] {
-        QTimer::singleShot(StartCoverTime, this, &frmTessary::HideStartCover);
+        QTimer::singleShot(services_.StartCoverMilliseconds(), this, &frmTessary::HideStartCover);
         // 15. The start sound and the first song wait until the window has
         // painted: the sound libraries load with the first sound, and the
         // window should not wait for them.
@@ -389,7 +327,7 @@ void frmTessary::Form_Load() {
         move(0, 0);
         EnterFullDisplay();
     } else {
-        cmdRestoreDown->hide();
+        titles_->RestoreDown()->hide();
     }
     // The window's end runs also when a signal ends the program.
     EnterProgramEnd();
@@ -401,9 +339,9 @@ void frmTessary::Form_Load() {
 void frmTessary::HideStartCover() {
     if (!startCoverUp_) return;
     startCoverUp_ = false;
-    picFrame[3]->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    picFrame[3]->hide();
-    lblLoading->hide();
+    Frame(CoverFrame)->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    Frame(CoverFrame)->hide();
+    cover_->Loading()->hide();
 }
 
 void frmTessary::PlaySoundEffect(int id) {

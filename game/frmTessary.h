@@ -21,6 +21,10 @@ class RingView;
 class MarkPadView;
 class HelpPanel;
 class HighScorePanel;
+class TitleButtonsView;
+class SideColumnView;
+class PlayMenus;
+class CoverView;
 class CellBox;
 class ClickLabel;
 class frmUpdate;
@@ -57,40 +61,17 @@ class frmTessary : public QWidget {
     // The strip right of the board as shown: score, clock, status and options.
     const StripView& Strip() const { return *strip_; }
 
-    // --- shared fields -------------------------------------------------
-    bool LoadingBoard = false;
-    bool OptionsShown = false;
-    bool PuzzleAccepted = false;
-    int HelpPage = 0;
-    int CurrentCell = 0;
-    int SongIndex = 0;
-    int LastSong = 0;
-    int MaxHelpPage = 0;
+    // The title buttons, the side column with the options tabs, the side buttons' menus and the
+    // cover as shown.
+    const TitleButtonsView& TitleButtons() const { return *titles_; }
+    const SideColumnView& Side() const { return *side_; }
+    const PlayMenus& Menus() const { return *menus_; }
+    const CoverView& Cover() const { return *cover_; }
+    // The check that starts the next song when one ends; it runs while a song is open.
+    const QTimer& SongCheck() const { return *tmrSongCheck; }
 
     // --- controls --------------------------------------------------------
-    QWidget* cmdMinimize = nullptr;
-    QWidget* cmdMaximize = nullptr;
-    QWidget* cmdRestoreDown = nullptr;
-    QWidget* cmdClose = nullptr;
-    std::array<QWidget*, 9> cmdSideNav{};
-    QWidget* cmdHideOptions = nullptr;
-    QWidget* cmdShowOptions = nullptr;
-    std::array<ClickLabel*, 5> picFrame{}; // 2 help, 3 cover, 4 high scores
-    QLabel* lblLoading = nullptr;
-    QLabel* picHelpNav = nullptr;
-    QWidget* cmdOK = nullptr;
-    QLabel* imgHelpMonkey = nullptr;
     QTimer* tmrClock = nullptr;
-    QTimer* tmrSongCheck = nullptr;
-    QMenu* mnuPopupDifficulty = nullptr;
-    QMenu* mnuPopupHint = nullptr;
-    QAction* mnuFillRandomSquare = nullptr;
-    QAction* mnuClearSolvedSquares = nullptr;
-    QAction* mnuSolvePuzzle = nullptr;
-
-    // Milliseconds the start cover stays once the window is first on the
-    // screen; tests that only need the window afterwards shorten it.
-    int StartCoverTime = 400;
 
     // --- board and game state ----------------------------------------
     // Sets the board up from a board string of 81 cell codes and starts the game.
@@ -160,6 +141,26 @@ class frmTessary : public QWidget {
     void CreateBoard();
     void PlaceWindow();
     void HideStartCover();
+    // Panel `n` over the board: 2 help, 3 the cover, 4 the high-score table.
+    static constexpr int HelpFrame = 2, CoverFrame = 3, ScoresFrame = 4;
+    ClickLabel* Frame(int n) const;
+
+    // The design's shared state of the window.
+    bool LoadingBoard = false;
+    bool OptionsShown = false;
+    bool PuzzleAccepted = false;
+    int HelpPage = 0;
+    int CurrentCell = 0;
+    int SongIndex = 0;
+    int LastSong = 0;
+    int MaxHelpPage = 0;
+    bool LoadingOptions = false;
+    float KnobGrabX = 0; // the pointer's x on the knob at its last move without a button
+    QTimer* tmrSongCheck = nullptr;
+    TitleButtonsView* titles_ = nullptr; // children of the window
+    SideColumnView* side_ = nullptr;
+    PlayMenus* menus_ = nullptr;
+    CoverView* cover_ = nullptr;
 
     // The bank string of difficulty `index` (0..3), which also sets the difficulty.
     QString TakeBankPuzzle(int index);
@@ -181,10 +182,6 @@ class frmTessary : public QWidget {
     bool puzzleSolvable_ = false;
     QString dupDigit_, dupWhere_; // the repeated digit of an own puzzle and where
     std::array<QPushButton*, 20> cmdHidden_{};
-    std::array<QAction*, 4> mnuDifficulty_{};
-    QAction* mnuEnterPuzzle_ = nullptr;
-    QAction* mnuCancelNewPuzzle_ = nullptr;
-    QMenu* mnuPopupFile_ = nullptr;
 
     QPixmap skinPicture_;
     bool startCoverUp_ = false;
@@ -279,9 +276,6 @@ class frmTessary : public QWidget {
     // --- options, skins, volume, music ----------------------------------
     // The options as they stand; the boxes and the knob only show them.
     const OptionRules::GameOptions& Options() const { return options_; }
-    bool LoadingOptions = false;
-    float KnobGrabX = 0; // the pointer's x on the knob at its last move without a button
-    QString SongPath;    // the song file last tried
     // Sets the boxes and the knob from the settings, then applies the skin.
     void LoadOptions();
     void SaveOptions();
@@ -338,11 +332,9 @@ class frmTessary : public QWidget {
     // --- update check ----------------------------------------------------
     void CheckForUpdate();
     // Fetches `address` into the file `localPath`; true when the whole file
-    // came with a success answer within UpdateTimeLimit. Blocks the window's
+    // came with a success answer within the services' time limit. Blocks the window's
     // input meanwhile; the game clock stands still as the window waits.
     bool DownloadFile(const QString& address, const QString& localPath);
-    // Milliseconds a download may take: a silent server does not freeze the game.
-    int UpdateTimeLimit = 20000;
 
   private:
     QPointer<frmUpdate> updateNotice_;

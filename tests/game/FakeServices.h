@@ -38,6 +38,8 @@ struct FakeServices : GameServices {
     std::vector<QImage> printed;
     // The printer that takes the images instead of the record, when set.
     std::function<bool(const QImage&)> printer;
+    int startCoverMilliseconds = 400;
+    int downloadTimeLimitMilliseconds = 20000;
 
     void PlaySound(int id) override { sounds.push_back(id); }
     QString GetSet(const QString& keyPath, const QString& defaultValue,
@@ -70,6 +72,8 @@ struct FakeServices : GameServices {
         if (printerPresent) printed.push_back(image);
         return printerPresent;
     }
+    int StartCoverMilliseconds() override { return startCoverMilliseconds; }
+    int DownloadTimeLimitMilliseconds() override { return downloadTimeLimitMilliseconds; }
 
   private:
     ProgramServices real;

@@ -8,7 +8,13 @@
 #include "game/BoardView.h"
 #include "game/CellBox.h"
 #include "game/ClickLabel.h"
+#include "game/CoverView.h"
+#include "game/HelpPanel.h"
+#include "game/HighScorePanel.h"
+#include "game/PlayMenus.h"
+#include "game/SideColumnView.h"
 #include "game/StripView.h"
+#include "game/TitleButtonsView.h"
 #include "game/frmMessage.h"
 #include "game/frmTessary.h"
 #include "game/modTessary.h"
@@ -72,6 +78,8 @@ struct Window {
 
     // `prepare` sets the services up before the window loads (a folder of songs, say).
     explicit Window(const std::function<void(FakeServices&)>& prepare = {}) {
+        // Tests that only need the window afterwards take the start cover away at once.
+        services.startCoverMilliseconds = 0;
         if (prepare) prepare(services);
         boxes.OnShown([this](frmMessage* box) { messages.push_back(box->lblMessage->text()); });
         services.bank = [](int) { return std::string(Bank); };
@@ -79,12 +87,11 @@ struct Window {
         // seconds a test does not expect. It keeps running as the game sets it, but its ticks go
         // nowhere: tests that count seconds tick it themselves with tmrClock_Timer().
         form.tmrClock->blockSignals(true);
-        form.StartCoverTime = 0;
         form.Form_Load();
         form.activateWindow();
         if (!QTest::qWaitForWindowActive(&form)) qWarning("game window not active");
         // The start cover lies over the board until the window is first shown.
-        if (!QTest::qWaitFor([this] { return form.picFrame[3]->isHidden(); }, 10000))
+        if (!QTest::qWaitFor([this] { return form.Cover().Frame()->isHidden(); }, 10000))
             qWarning("start cover still up");
         sounds.clear();
     }

@@ -43,12 +43,11 @@ class BoardTest : public QObject {
         QCOMPARE(s->value("ScreenPos/Left").toString(),
                  QString::number((screen.width() - 640) * 15 / 2));
         QCOMPARE(w.form.pos(), QPoint((screen.width() - 640) / 2, (screen.height() - 480) / 2));
-        QVERIFY(w.form.OptionsShown);
-        QVERIFY(w.form.cmdRestoreDown->isHidden());
-        QCOMPARE(w.form.cmdMaximize->pos(), QPoint(556, 0));
+        QVERIFY(!w.form.Side().HideOptionsTab()->isHidden());
+        QVERIFY(w.form.TitleButtons().RestoreDown()->isHidden());
+        QCOMPARE(w.form.TitleButtons().Maximize()->pos(), QPoint(556, 0));
         QVERIFY(w.form.Strip().Option(8)->isHidden());
         QVERIFY(!w.form.tmrClock->isActive());
-        QVERIFY(w.form.LoadingBoard);
         for (int i = 0; i < 81; ++i)
             QVERIFY(w.form.Cells().Box(i)->isHidden());
         for (int l = 0; l < 243; ++l) {
@@ -57,15 +56,14 @@ class BoardTest : public QObject {
                                                                              : l % 3 == 1 ? "456"
                                                                                           : "789"));
         }
-        for (int n = 2; n <= 4; ++n) {
-            QCOMPARE(w.form.picFrame[n]->geometry(), QRect(120, 64, 392, 392));
-            QVERIFY(w.form.picFrame[n]->isHidden());
+        for (const QWidget* panel : {static_cast<QWidget*>(w.form.Help().Frame()),
+                                     static_cast<QWidget*>(w.form.Cover().Frame()),
+                                     static_cast<QWidget*>(w.form.Scores().Frame())}) {
+            QCOMPARE(panel->geometry(), QRect(120, 64, 392, 392));
+            QVERIFY(panel->isHidden());
         }
-        QCOMPARE(w.form.picHelpNav->pos(), QPoint(512, 101));
+        QCOMPARE(w.form.Help().Index()->pos(), QPoint(512, 101));
         QCOMPARE(w.form.Strip().Option(6)->text(), QString("v2.0"));
-        QCOMPARE(w.form.LastSong, 2);
-        QCOMPARE(w.form.SongIndex, 0); // the first song tried at start
-        QCOMPARE(w.form.MaxHelpPage, 9);
     }
 
     // The design state of the window's controls after start-up.
@@ -143,28 +141,30 @@ class BoardTest : public QObject {
         QCOMPARE(w.form.Strip().Option(1)->palette().color(QPalette::WindowText),
                  QColor(220, 124, 200));
         QCOMPARE(w.form.tmrClock->interval(), 1000);
-        QCOMPARE(w.form.tmrSongCheck->interval(), 250);
+        QCOMPARE(w.form.SongCheck().interval(), 250);
         // No Music folder beside the tests: no song, so no song check.
-        QVERIFY(!w.form.tmrSongCheck->isActive());
+        QVERIFY(!w.form.SongCheck().isActive());
         QStringList items;
-        for (QAction* a : w.form.mnuPopupDifficulty->actions())
+        for (QAction* a : w.form.Menus().DifficultyMenu()->actions())
             items << (a->isSeparator() ? "-" : a->text());
         QCOMPARE(items, QStringList({"&Easy", "&Intermediate", "&Advanced", "&Genius", "-",
                                      "Enter My &Own Puzzle", "-", "&Cancel New Puzzle"}));
-        QVERIFY(!w.form.mnuFillRandomSquare->isEnabled());
-        QVERIFY(!w.form.mnuClearSolvedSquares->isEnabled());
+        QVERIFY(!w.form.Menus().FillRandomSquare()->isEnabled());
+        QVERIFY(!w.form.Menus().ClearSolvedSquares()->isEnabled());
         // Finish and Cancel lie behind Create and Load.
-        QCOMPARE(w.form.childAt(68, 53), w.form.cmdSideNav[0]);
-        w.form.cmdSideNav[0]->hide();
-        QCOMPARE(w.form.childAt(68, 53), w.form.cmdSideNav[7]);
+        QCOMPARE(w.form.childAt(68, 53), w.form.Side().Button(0));
+        w.form.Side().Button(0)->hide();
+        QCOMPARE(w.form.childAt(68, 53), w.form.Side().Button(7));
         // The hide tab lies in front of the show tab.
-        QCOMPARE(w.form.childAt(630, 240), w.form.cmdHideOptions);
+        QCOMPARE(w.form.childAt(630, 240), w.form.Side().HideOptionsTab());
     }
 
     void storedHelpPage_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("page");
         QTest::newRow("7") << "7" << 7;
+        QTest::newRow("9") << "9" << 9;
+        QTest::newRow("10") << "10" << 0;
         QTest::newRow("12") << "12" << 0;
         QTest::newRow("-1") << "-1" << 0;
         QTest::newRow("no number") << "abc" << 0;
@@ -176,7 +176,9 @@ class BoardTest : public QObject {
         QFETCH(int, page);
         Settings()->setValue("Options/LastHelpPage", stored);
         Window w;
-        QCOMPARE(w.form.HelpPage, page);
+        QTest::mouseClick(w.form.Side().Button(6), Qt::LeftButton); // Help
+        QVERIFY(!w.form.Help().Frame()->isHidden());
+        QCOMPARE(w.form.Help().PageShown(), page);
     }
 
     void storedOptionsColumnAndPlace() {
@@ -188,14 +190,13 @@ class BoardTest : public QObject {
         }
         {
             Window w;
-            QVERIFY(w.form.OptionsShown);
+            QVERIFY(!w.form.Side().HideOptionsTab()->isHidden());
             QVERIFY(!w.form.Strip().Option(2)->isHidden());
             QCOMPARE(w.form.pos(), QPoint(100, 50));
         }
         Settings()->setValue("Options/ShowOptions", "yes");
         Window w;
-        QVERIFY(!w.form.OptionsShown);
-        QVERIFY(w.form.cmdHideOptions->isHidden());
+        QVERIFY(w.form.Side().HideOptionsTab()->isHidden());
         QVERIFY(w.form.Strip().SkinBox()->isHidden());
         QVERIFY(w.form.Strip().Option(2)->isHidden());
         QVERIFY(!w.form.Strip().Option(10)->isHidden()); // the donation link stays
@@ -211,7 +212,8 @@ class BoardTest : public QObject {
                 if (event->type() != QEvent::Expose || watched != form->windowHandle() ||
                     !form->windowHandle()->isExposed() || !frame.isNull())
                     return false;
-                coverUp = form->picFrame[3]->isVisible() && form->lblLoading->isVisible();
+                coverUp =
+                    form->Cover().Frame()->isVisible() && form->Cover().Loading()->isVisible();
                 qApp->removeEventFilter(this);
                 QCoreApplication::sendEvent(watched, event); // paints the frame
                 frame = form->screen()->grabWindow(form->winId()).toImage();
@@ -227,8 +229,8 @@ class BoardTest : public QObject {
         QVERIFY(spy.coverUp);
         // The cover's area of that frame shows the cover with its caption.
         const QImage cover =
-            form.picFrame[3]->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage shown = spy.frame.copy(QRect(form.picFrame[3]->pos(), cover.size()))
+            form.Cover().Frame()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = spy.frame.copy(QRect(form.Cover().Frame()->pos(), cover.size()))
                                  .convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), cover.size());
         int differing = 0;
@@ -242,9 +244,9 @@ class BoardTest : public QObject {
         QVERIFY2(differing < cover.width() * cover.height() / 100,
                  qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
         // Then it goes by itself, and clicks reach it again (for the pause cover).
-        QTRY_VERIFY_WITH_TIMEOUT(form.picFrame[3]->isHidden(), 10000);
-        QVERIFY(form.lblLoading->isHidden());
-        QVERIFY(!form.picFrame[3]->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QTRY_VERIFY_WITH_TIMEOUT(form.Cover().Frame()->isHidden(), 10000);
+        QVERIFY(form.Cover().Loading()->isHidden());
+        QVERIFY(!form.Cover().Frame()->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 
     void storedPlaceOffEveryScreenIsCentred_data() {
@@ -273,7 +275,7 @@ class BoardTest : public QObject {
 
     void blankBoardStartsARunningGame() {
         auto w = std::make_unique<Window>();
-        w->form.mnuClearSolvedSquares->setEnabled(true);
+        w->form.Menus().ClearSolvedSquares()->setEnabled(true);
         setBoard(w, QString(81, ' '));
         for (int i = 0; i < 81; ++i) {
             QVERIFY(w->form.Cells().Box(i)->isHidden());
@@ -283,18 +285,20 @@ class BoardTest : public QObject {
             QVERIFY(!w->form.Cells().MarkLabel(l / 3, l % 3)->isHidden());
             QCOMPARE(w->form.Cells().MarkLabel(l / 3, l % 3)->text(), QString("   "));
         }
-        QVERIFY(w->form.mnuFillRandomSquare->isEnabled());
-        QVERIFY(!w->form.mnuClearSolvedSquares->isEnabled());
+        QVERIFY(w->form.Menus().FillRandomSquare()->isEnabled());
+        QVERIFY(!w->form.Menus().ClearSolvedSquares()->isEnabled());
         QCOMPARE(w->form.GameStatus(), QString("pause"));
         QVERIFY(!w->form.Strip().Option(8)->isHidden());
         QVERIFY(w->form.tmrClock->isActive());
-        QVERIFY(!w->form.LoadingBoard);
         QVERIFY(w->form.Model().PuzzleChanged());
         QCOMPARE(w->soundCount(101), 1);
         QCOMPARE(w->form.Strip().Clock()->text(), QString("0:00"));
         QVERIFY(!w->form.Strip().Clock()->isHidden() && !w->form.Strip().Score()->isHidden());
         QCOMPARE(w->form.Strip().Option(1)->palette().color(QPalette::WindowText),
                  QColor(192, 0, 192));
+        // The board takes typing once it is set up.
+        w->type(0, "5");
+        QCOMPARE(w->form.Model().At(0).Text(), QString("5"));
     }
 
     void cellCodesGiveStatesColoursAndTabStops() {
@@ -320,7 +324,7 @@ class BoardTest : public QObject {
         QVERIFY(cell[3]->isReadOnly());
         QVERIFY(cell[4]->isHidden());
         QCOMPARE(cell[4]->text(), QString());
-        QVERIFY(w->form.mnuClearSolvedSquares->isEnabled());
+        QVERIFY(w->form.Menus().ClearSolvedSquares()->isEnabled());
         // Tab from the entry skips the given and stops at the filled digit.
         cell[0]->setFocus();
         QTest::keyClick(cell[0], Qt::Key_Tab);
@@ -342,8 +346,8 @@ class BoardTest : public QObject {
                  static_cast<QWidget*>(w->form.Cells().MarkLabel(21, 0)));
         w->form.Cells().Box(21)->show();
         QCOMPARE(w->form.childAt(mid), static_cast<QWidget*>(w->form.Cells().Box(21)));
-        w->form.picFrame[3]->show();
-        QCOMPARE(w->form.childAt(mid), static_cast<QWidget*>(w->form.picFrame[3]));
+        w->form.ShowPanel(3);
+        QCOMPARE(w->form.childAt(mid), static_cast<QWidget*>(w->form.Cover().Frame()));
     }
 
     void clueCountNeedsSeventeenShownDigits() {
@@ -373,7 +377,7 @@ class BoardTest : public QObject {
         // Ended: pausing does nothing.
         QTest::mouseClick(w->form.Strip().Option(8), Qt::LeftButton);
         QCOMPARE(w->form.GameStatus(), QString("SOLVED!"));
-        QVERIFY(w->form.picFrame[3]->isHidden());
+        QVERIFY(w->form.Cover().Frame()->isHidden());
     }
 };
 

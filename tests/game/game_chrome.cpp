@@ -117,7 +117,7 @@ class ChromeTest : public QObject {
         release(Qt::RightButton, Background + QPoint(30, 30));
         QCOMPARE(form().pos(), origin);
 
-        click(form().cmdMaximize);
+        click(form().TitleButtons().Maximize());
         QCOMPARE(form().pos(), QPoint(0, 0));
         press(Qt::LeftButton, Background);
         move(Background + QPoint(30, 30));
@@ -147,8 +147,8 @@ class ChromeTest : public QObject {
     void maximiseThenRestore() {
         const QPoint origin = form().pos();
         const QSize display = w->services.displaySize;
-        QVERIFY(form().cmdRestoreDown->isHidden());
-        click(form().cmdMaximize);
+        QVERIFY(form().TitleButtons().RestoreDown()->isHidden());
+        click(form().TitleButtons().Maximize());
         QCOMPARE(w->services.displayRequests, (std::vector<QSize>{{640, 480}}));
         QCOMPARE(form().pos(), QPoint(0, 0));
         QVERIFY(form().InFullDisplay());
@@ -157,7 +157,7 @@ class ChromeTest : public QObject {
         QCOMPARE(Stored("ScreenPos/Top"), QString::number(origin.y() * 15));
 
         // The restore button lies over the maximise button and takes the click.
-        click(form().cmdRestoreDown);
+        click(form().TitleButtons().RestoreDown());
         QCOMPARE(w->services.displayRequests, (std::vector<QSize>{{640, 480}, display}));
         QCOMPARE(form().pos(), origin);
         QVERIFY(!form().InFullDisplay());
@@ -169,7 +169,7 @@ class ChromeTest : public QObject {
     void fullScreenWhereNoDisplaySwitches() {
         w->services.displayTakesModes = false;
         const QPoint origin = form().pos();
-        click(form().cmdMaximize);
+        click(form().TitleButtons().Maximize());
         QWidget* backdrop = form().Backdrop();
         QVERIFY(backdrop);
         QCOMPARE(form().window(), backdrop);
@@ -182,7 +182,7 @@ class ChromeTest : public QObject {
         alt(Qt::Key_K);
         QTRY_VERIFY(!form().Strip().SkinBox()->isChecked());
 
-        click(form().cmdRestoreDown);
+        click(form().TitleButtons().RestoreDown());
         QVERIFY(!form().Backdrop());
         QVERIFY(form().isWindow());
         QCOMPARE(form().pos(), origin);
@@ -198,7 +198,7 @@ class ChromeTest : public QObject {
         QCOMPARE(w->services.displayRequests, (std::vector<QSize>{{640, 480}}));
         QVERIFY(form().InFullDisplay());
         QCOMPARE(form().pos(), QPoint(0, 0));
-        click(form().cmdRestoreDown);
+        click(form().TitleButtons().RestoreDown());
         QCOMPARE(form().pos(), QPoint(45, 30));
     }
 
@@ -208,18 +208,18 @@ class ChromeTest : public QObject {
         start();
         // Create opens the difficulty menu; Finish lies behind it and does nothing.
         alt(Qt::Key_C);
-        QTRY_VERIFY(form().mnuPopupDifficulty->isVisible());
+        QTRY_VERIFY(form().Menus().DifficultyMenu()->isVisible());
         QVERIFY(TestSupport::PressKey(Qt::Key_Escape));
-        QTRY_VERIFY(!form().mnuPopupDifficulty->isVisible());
+        QTRY_VERIFY(!form().Menus().DifficultyMenu()->isVisible());
         alt(Qt::Key_F);
         settleKeys();
-        QVERIFY(!form().mnuPopupDifficulty->isVisible());
+        QVERIFY(!form().Menus().DifficultyMenu()->isVisible());
         QVERIFY(form().GameStatus() == "pause");
         alt(Qt::Key_O); // the hint menu
-        QTRY_VERIFY(form().mnuPopupHint->isVisible());
+        QTRY_VERIFY(form().Menus().HintMenu()->isVisible());
         QVERIFY(TestSupport::PressKey(Qt::Key_Escape));
-        QTRY_VERIFY(!form().mnuPopupHint->isVisible());
-        QVERIFY(!form().mnuPopupDifficulty->isVisible());
+        QTRY_VERIFY(!form().Menus().HintMenu()->isVisible());
+        QVERIFY(!form().Menus().DifficultyMenu()->isVisible());
 
         // Alt+A walks to the first open cell.
         alt(Qt::Key_A);
@@ -233,8 +233,8 @@ class ChromeTest : public QObject {
                             Qt::Key_G, Qt::Key_A})
             alt(key);
         settleKeys();
-        QVERIFY(!form().mnuPopupDifficulty->isVisible());
-        QVERIFY(!form().mnuPopupHint->isVisible());
+        QVERIFY(!form().Menus().DifficultyMenu()->isVisible());
+        QVERIFY(!form().Menus().HintMenu()->isVisible());
         QVERIFY(w->sounds.empty());
         QVERIFY(w->services.printed.empty());
         alt(Qt::Key_E);
@@ -262,7 +262,7 @@ class ChromeTest : public QObject {
         // Alt+C cancels the own puzzle.
         alt(Qt::Key_C);
         QTRY_VERIFY(!form().InEntryMode());
-        QVERIFY(!form().mnuPopupDifficulty->isVisible());
+        QVERIFY(!form().Menus().DifficultyMenu()->isVisible());
     }
 
     void optionBoxesToggle() {
@@ -314,19 +314,23 @@ class ChromeTest : public QObject {
     // --- closing -----------------------------------------------------------
 
     void closingWithoutAGameAsksNothingAndStoresTheSettings() {
-        form().HelpPage = 7;
+        // Help left on page 7.
+        click(form().Side().Button(6));
+        click(form().Help().PageLabel(7));
+        click(form().Help().OkButton());
+        QVERIFY(form().Help().Frame()->isHidden());
         form().Strip().SoundsBox()->setChecked(false);
         alt(Qt::Key_Minus); // 75 -> 70
         QLabel* knob = form().Strip().VolumeKnob();
         QTRY_COMPARE(knob->x(), 70);
         const QPoint place = form().pos();
-        click(form().cmdClose);
+        click(form().TitleButtons().Close());
         QTRY_VERIFY(closed());
         QVERIFY(w->messages.empty());
         QCOMPARE(w->services.musicStops, 1);
         QVERIFY(w->services.displayRequests.empty()); // the display never changed
-        QVERIFY(!form().picFrame[3]->isHidden());     // the closing cover
-        QVERIFY(!form().lblLoading->isHidden());
+        QVERIFY(!form().Cover().Frame()->isHidden()); // the closing cover
+        QVERIFY(!form().Cover().Loading()->isHidden());
         QCOMPARE(Stored("ScreenPos/Maximized"), QString("False"));
         QCOMPARE(Stored("LastHelpPage"), QString("7"));
         QCOMPARE(Stored("ShowOptions"), QString("True"));
@@ -354,7 +358,7 @@ class ChromeTest : public QObject {
             if (windowSystemClose)
                 form().close();
             else
-                click(form().cmdClose);
+                click(form().TitleButtons().Close());
         };
         // "yes" and a cancelled save dialog: the window stays and the game
         // goes on as it was.
@@ -378,7 +382,7 @@ class ChromeTest : public QObject {
         const QString path = folder.filePath("closing.tsy");
         host->choose({path});
         w->whenMessageShows([](frmMessage* box) { TestSupport::ClickChild(box, "lblYes"); });
-        click(form().cmdClose);
+        click(form().TitleButtons().Close());
         QTRY_VERIFY(closed());
         QVERIFY(QFileInfo(path).size() > 0);
         QCOMPARE(w->messages, std::vector<QString>{"Save puzzle before exit?"});
@@ -387,14 +391,14 @@ class ChromeTest : public QObject {
     void noQuestionAfterTheGameOrWithoutChanges() {
         start();
         form().EndGame("solved");
-        click(form().cmdClose);
+        click(form().TitleButtons().Close());
         QTRY_VERIFY(closed());
         QVERIFY(w->messages.empty());
 
         w = std::make_unique<Window>();
         start();
         form().Model().SetPuzzleChanged(false);
-        click(form().cmdClose);
+        click(form().TitleButtons().Close());
         QTRY_VERIFY(closed());
         QVERIFY(w->messages.empty());
     }
@@ -402,8 +406,8 @@ class ChromeTest : public QObject {
     void closingInFullDisplayGivesTheDisplayBack() {
         const QSize display = w->services.displaySize;
         const QPoint origin = form().pos();
-        click(form().cmdMaximize);
-        click(form().cmdClose);
+        click(form().TitleButtons().Maximize());
+        click(form().TitleButtons().Close());
         QTRY_VERIFY(closed());
         QCOMPARE(w->services.displayRequests, (std::vector<QSize>{{640, 480}, display}));
         QCOMPARE(Stored("ScreenPos/Maximized"), QString("True"));
@@ -413,7 +417,7 @@ class ChromeTest : public QObject {
 
     void closingFromTheFullScreenStandIn() {
         w->services.displayTakesModes = false;
-        click(form().cmdMaximize);
+        click(form().TitleButtons().Maximize());
         QWidget* backdrop = form().Backdrop();
         QVERIFY(backdrop);
         backdrop->close(); // the window system's close reaches the game's question road
@@ -425,10 +429,10 @@ class ChromeTest : public QObject {
     void closingInTheSecondSkinShowsTheCoverWithoutPicture() {
         click(form().Strip().SkinBox());
         QVERIFY(!form().Strip().SkinBox()->isChecked());
-        click(form().cmdClose);
+        click(form().TitleButtons().Close());
         QTRY_VERIFY(closed());
-        QVERIFY(!form().picFrame[3]->isHidden());
-        QVERIFY(form().picFrame[3]->pixmap().isNull());
+        QVERIFY(!form().Cover().Frame()->isHidden());
+        QVERIFY(form().Cover().Frame()->pixmap().isNull());
         QCOMPARE(Stored("Skin"), QString("0"));
     }
 
@@ -437,7 +441,7 @@ class ChromeTest : public QObject {
     void printShowsTheBoardOnThePlainBackground() {
         start();
         const QImage before = form().grab().toImage();
-        click(form().cmdSideNav[3]);
+        click(form().Side().Button(3));
         QCOMPARE(w->services.printed.size(), size_t(1));
         const QImage print = w->services.printed[0];
         QCOMPARE(print.size(), QSize(640, 480));
@@ -450,10 +454,10 @@ class ChromeTest : public QObject {
         const QImage after = form().grab().toImage();
         for (QPoint at : {Background, QPoint(590, 8), QPoint(60, 50), QPoint(560, 110)})
             QVERIFY(SameColour(before, after, at));
-        QVERIFY(!form().cmdMaximize->isHidden());
-        QVERIFY(form().cmdRestoreDown->isHidden());
+        QVERIFY(!form().TitleButtons().Maximize()->isHidden());
+        QVERIFY(form().TitleButtons().RestoreDown()->isHidden());
         for (int i : {0, 1, 2, 3, 4, 5, 6})
-            QVERIFY(!form().cmdSideNav[i]->isHidden());
+            QVERIFY(!form().Side().Button(i)->isHidden());
         QVERIFY(!form().Cells().MarkLabel(10, 0)->isHidden());
         QVERIFY(!form().Strip().Score()->isHidden());
         QCOMPARE(form().GameStatus(), QString("pause"));
@@ -468,17 +472,17 @@ class ChromeTest : public QObject {
         alt(Qt::Key_P);
         QTRY_COMPARE(w->services.printed.size(), size_t(1));
         QVERIFY(form().Strip().SkinBox()->isHidden());
-        QVERIFY(form().cmdHideOptions->isHidden());
-        QVERIFY(!form().cmdShowOptions->isHidden());
+        QVERIFY(form().Side().HideOptionsTab()->isHidden());
+        QVERIFY(!form().Side().ShowOptionsTab()->isHidden());
     }
 
     void noPrinterPrintsNothingAndSaysNothing() {
         start();
         w->services.printerPresent = false;
-        click(form().cmdSideNav[3]);
+        click(form().Side().Button(3));
         QVERIFY(w->services.printed.empty());
         QVERIFY(w->messages.empty());
-        QVERIFY(!form().cmdSideNav[3]->isHidden());
+        QVERIFY(!form().Side().Button(3)->isHidden());
     }
 };
 

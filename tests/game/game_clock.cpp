@@ -80,12 +80,13 @@ class ClockTest : public QObject {
         w->type(10, w->solution(10));
         QTest::mouseClick(w->form.Strip().Option(8), Qt::LeftButton);
         QCOMPARE(w->form.GameStatus(), QString("resume"));
-        QVERIFY(!w->form.picFrame[3]->isHidden());
-        QVERIFY(w->form.picFrame[3]->pixmap().isNull()); // plain cover with the second skin
+        QVERIFY(!w->form.Cover().Frame()->isHidden());
+        QVERIFY(w->form.Cover().Frame()->pixmap().isNull()); // plain cover with the second skin
         QVERIFY(!w->form.tmrClock->isActive());
-        for (QWidget* b : w->form.cmdSideNav)
-            QVERIFY(b->isHidden());
-        QVERIFY(w->form.cmdShowOptions->isHidden() && w->form.cmdHideOptions->isHidden());
+        for (int i = 0; i < SideColumnView::ButtonCount; ++i)
+            QVERIFY(w->form.Side().Button(i)->isHidden());
+        QVERIFY(w->form.Side().ShowOptionsTab()->isHidden() &&
+                w->form.Side().HideOptionsTab()->isHidden());
         QVERIFY(w->form.Strip().SoundsBox()->isHidden() &&
                 w->form.Strip().VolumeTrack()->isHidden());
         QVERIFY(w->form.Strip().Option(1)->isHidden() && w->form.Strip().Option(9)->isHidden());
@@ -98,27 +99,27 @@ class ClockTest : public QObject {
         QCOMPARE(w->form.Cells().Box(10)->text(), w->solution(10));
         const int seconds = w->form.Model().ElapsedSeconds();
         // A click on the cover resumes.
-        QTest::mouseClick(w->form.picFrame[3], Qt::LeftButton);
+        QTest::mouseClick(w->form.Cover().Frame(), Qt::LeftButton);
         QCOMPARE(w->form.GameStatus(), QString("pause"));
-        QVERIFY(w->form.picFrame[3]->isHidden());
+        QVERIFY(w->form.Cover().Frame()->isHidden());
         QVERIFY(w->form.tmrClock->isActive());
         QCOMPARE(w->form.Model().ElapsedSeconds(), seconds);
-        for (QWidget* b : w->form.cmdSideNav)
-            QVERIFY(!b->isHidden());
-        QVERIFY(!w->form.Strip().SoundsBox()->isHidden() && !w->form.cmdHideOptions->isHidden());
+        for (int i = 0; i < SideColumnView::ButtonCount; ++i)
+            QVERIFY(!w->form.Side().Button(i)->isHidden());
+        QVERIFY(!w->form.Strip().SoundsBox()->isHidden() &&
+                !w->form.Side().HideOptionsTab()->isHidden());
     }
 
     void resumeKeepsAClosedColumnClosed() {
-        w->form.OptionsShown = false;
-        w->form.ShowOptionsColumn(false, 7);
-        w->form.cmdHideOptions->hide();
+        QTest::mouseClick(w->form.Side().HideOptionsTab(), Qt::LeftButton);
+        QVERIFY(w->form.Strip().SoundsBox()->isHidden());
         w->form.TogglePause();
-        QVERIFY(!w->form.picFrame[3]->pixmap().isNull()); // the first skin's cover
+        QVERIFY(!w->form.Cover().Frame()->pixmap().isNull()); // the first skin's cover
         QTest::mouseClick(w->form.Strip().Option(8), Qt::LeftButton);
         QCOMPARE(w->form.GameStatus(), QString("pause"));
         QVERIFY(w->form.Strip().SoundsBox()->isHidden());
-        QVERIFY(w->form.cmdHideOptions->isHidden());
-        QVERIFY(!w->form.cmdShowOptions->isHidden());
+        QVERIFY(w->form.Side().HideOptionsTab()->isHidden());
+        QVERIFY(!w->form.Side().ShowOptionsTab()->isHidden());
     }
 };
 

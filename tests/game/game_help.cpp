@@ -34,20 +34,20 @@ class HelpTest : public QObject {
 
     frmTessary& form() { return w->form; }
     const HelpPanel& help() { return form().Help(); }
-    bool helpShown() { return !form().picFrame[2]->isHidden(); }
+    bool helpShown() { return !form().Help().Frame()->isHidden(); }
     void start(const QString& codes) {
         form().Model().SetBasePoints(25000);
         form().Model().SetScore(25000);
         form().SetUpBoard(codes);
     }
     void openHelp() {
-        QVERIFY(form().cmdSideNav[HelpButton]->isVisible());
-        QTest::mouseClick(form().cmdSideNav[HelpButton], Qt::LeftButton);
+        QVERIFY(form().Side().Button(HelpButton)->isVisible());
+        QTest::mouseClick(form().Side().Button(HelpButton), Qt::LeftButton);
         QVERIFY(helpShown());
     }
     void clickOK() {
-        QVERIFY(form().cmdOK->isVisible());
-        QTest::mouseClick(form().cmdOK, Qt::LeftButton);
+        QVERIFY(form().Help().OkButton()->isVisible());
+        QTest::mouseClick(form().Help().OkButton(), Qt::LeftButton);
         QVERIFY(!helpShown());
     }
     void goToPage(int page) {
@@ -57,7 +57,7 @@ class HelpTest : public QObject {
     std::vector<int> sideShown() {
         std::vector<int> shown;
         for (int i = 0; i < 9; ++i)
-            if (!form().cmdSideNav[i]->isHidden()) shown.push_back(i);
+            if (!form().Side().Button(i)->isHidden()) shown.push_back(i);
         return shown;
     }
     bool linksShown() {
@@ -91,10 +91,11 @@ class HelpTest : public QObject {
         openHelp();
         QVERIFY(!form().tmrClock->isActive());
         QVERIFY(sideShown().empty());
-        QVERIFY(form().cmdShowOptions->isHidden() && form().cmdHideOptions->isHidden());
-        QVERIFY(!form().picHelpNav->isHidden() && !form().imgHelpMonkey->isHidden());
+        QVERIFY(form().Side().ShowOptionsTab()->isHidden() &&
+                form().Side().HideOptionsTab()->isHidden());
+        QVERIFY(!form().Help().Index()->isHidden() && !form().Help().Mascot()->isHidden());
         QVERIFY(!form().BoardKeysAllowed());
-        QCOMPARE(QApplication::focusWidget(), form().picFrame[2]);
+        QCOMPARE(QApplication::focusWidget(), form().Help().Frame());
         QCOMPARE(help().PageShown(), 0);
 
         TestSupport::PressKey(Qt::Key_Right);
@@ -102,8 +103,9 @@ class HelpTest : public QObject {
         QVERIFY(form().tmrClock->isActive());
         QCOMPARE(form().Model().ElapsedSeconds(), seconds);
         QCOMPARE(sideShown().size(), size_t(9));
-        QVERIFY(!form().cmdShowOptions->isHidden() && !form().cmdHideOptions->isHidden());
-        QVERIFY(form().picHelpNav->isHidden() && form().imgHelpMonkey->isHidden());
+        QVERIFY(!form().Side().ShowOptionsTab()->isHidden() &&
+                !form().Side().HideOptionsTab()->isHidden());
+        QVERIFY(form().Help().Index()->isHidden() && form().Help().Mascot()->isHidden());
         QCOMPARE(Settings()->value("Options/LastHelpPage").toString(), QString("1"));
         QCOMPARE(form().GameStatus(), QString("pause"));
     }
@@ -131,7 +133,7 @@ class HelpTest : public QObject {
         w->boxes.Queue(Qt::Key_Return); // the name prompt
         w->type(30, w->solution(30));
         QCOMPARE(form().GameStatus(), QString("SOLVED!"));
-        QTest::mouseClick(form().cmdSideNav[5], Qt::LeftButton); // the table closes
+        QTest::mouseClick(form().Side().Button(5), Qt::LeftButton); // the table closes
         const QStringList ended = stripState();
         openHelp();
         clickOK();
@@ -163,9 +165,12 @@ class HelpTest : public QObject {
         goToPage(from);
         TestSupport::PressKey(Qt::Key(key));
         QCOMPARE(help().PageShown(), to);
-        QCOMPARE(form().HelpPage, to);
         QCOMPARE(linksShown(), to == LastPage);
         QVERIFY(helpShown());
+        // Help opens again on the page it was left on.
+        clickOK();
+        openHelp();
+        QCOMPARE(help().PageShown(), to);
     }
 
     // Tab keeps the keyboard on the page: a cell under it takes no digit.
@@ -174,7 +179,7 @@ class HelpTest : public QObject {
         openHelp();
         TestSupport::PressKey(Qt::Key_Tab);
         TestSupport::PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), form().picFrame[2]);
+        QCOMPARE(QApplication::focusWidget(), form().Help().Frame());
         TestSupport::TypeText(w->solution(0));
         QVERIFY(form().Cells().Box(0)->text().isEmpty());
     }
@@ -224,7 +229,7 @@ class HelpTest : public QObject {
         openHelp();
         form().TogglePause(); // as the pause key would
         QCOMPARE(form().GameStatus(), QString("pause"));
-        QVERIFY(form().picFrame[3]->isHidden());
+        QVERIFY(form().Cover().Frame()->isHidden());
         QVERIFY(sideShown().empty());
         clickOK();
         QVERIFY(form().tmrClock->isActive());

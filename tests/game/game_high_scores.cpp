@@ -25,10 +25,10 @@ class HighScoresTest : public QObject {
     std::unique_ptr<Window> w;
 
     frmTessary& form() { return w->form; }
-    bool tableShown() { return !form().picFrame[4]->isHidden(); }
+    bool tableShown() { return !form().Scores().Frame()->isHidden(); }
     void clickSide(int index) {
-        QVERIFY(form().cmdSideNav[index]->isVisible());
-        QTest::mouseClick(form().cmdSideNav[index], Qt::LeftButton);
+        QVERIFY(form().Side().Button(index)->isVisible());
+        QTest::mouseClick(form().Side().Button(index), Qt::LeftButton);
     }
     void start(const QString& codes) {
         form().Model().SetBasePoints(25000);
@@ -237,7 +237,7 @@ class HighScoresTest : public QObject {
         clickSide(HighsButton);
         clickSide(HelpButton);
         QVERIFY(!tableShown());
-        QVERIFY(!form().picFrame[2]->isHidden());
+        QVERIFY(!form().Help().Frame()->isHidden());
         QVERIFY(!form().tmrClock->isActive());
     }
 };

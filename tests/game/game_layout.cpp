@@ -439,8 +439,8 @@ class LayoutTest : public QObject {
             settings->setValue(QStringLiteral("Data/%1").arg(i),
                                QStringLiteral("%1,%2").arg(200000 - i).arg(names[i]));
         settings.reset();
-        QTest::mouseClick(form().cmdSideNav[5], Qt::LeftButton);
-        QVERIFY(!form().picFrame[4]->isHidden());
+        QTest::mouseClick(form().Side().Button(5), Qt::LeftButton);
+        QVERIFY(!form().Scores().Frame()->isHidden());
         QCOMPARE(form().Scores().Name(0), names[0]);
         checkCaption(form().Scores().Title());
         for (int i = 0; i < 10; ++i) {
@@ -454,7 +454,7 @@ class LayoutTest : public QObject {
 
     // The help index and the links of the last page.
     void captionsOfHelp() {
-        QTest::mouseClick(form().cmdSideNav[6], Qt::LeftButton);
+        QTest::mouseClick(form().Side().Button(6), Qt::LeftButton);
         QTest::mouseClick(form().Help().PageLabel(9), Qt::LeftButton);
         QVERIFY(!form().Help().SupportLink()->isHidden());
         checkCaption(form().Help().SupportLink());
@@ -469,7 +469,7 @@ class LayoutTest : public QObject {
         for (int i = 0; i + 1 < 10; ++i)
             QVERIFY2(ink(i).bottom() < ink(i + 1).top(),
                      qPrintable(Str(ink(i)) + " runs into " + Str(ink(i + 1))));
-        QVERIFY(ink(9).bottom() < form().cmdOK->geometry().top());
+        QVERIFY(ink(9).bottom() < form().Help().OkButton()->geometry().top());
         state = "help last page";
         saveSheet(0);
     }

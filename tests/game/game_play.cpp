@@ -1,6 +1,8 @@
 // Play through the real window: a new puzzle from the difficulty menu, typed
 // digits, the keys of a cell, and the completion of the board.
 #include "GameTestSupport.h"
+#include "game/MarkPadView.h"
+#include "game/PickerRules.h"
 #include "game/RingView.h"
 
 #include "engine/Random.h"
@@ -29,8 +31,8 @@ class PlayTest : public QObject {
     }
     // Picks a difficulty the way the player does: side button, then the menu key.
     void pickDifficulty(Qt::Key key) {
-        QTest::mouseClick(w->form.cmdSideNav[0], Qt::LeftButton);
-        QMenu* menu = w->form.mnuPopupDifficulty;
+        QTest::mouseClick(w->form.Side().Button(0), Qt::LeftButton);
+        QMenu* menu = w->form.Menus().DifficultyMenu();
         QTRY_VERIFY(menu->isVisible());
         QTest::keyClick(menu, key);
         QTRY_VERIFY(!menu->isVisible());
@@ -210,13 +212,16 @@ class PlayTest : public QObject {
         start(BoardWithOpen({10, 20}));
         w->open(10);
         QTest::keyClick(w->form.Cells().Box(10), Qt::Key_Space);
-        QCOMPARE(w->form.CurrentCell, 10);
+        // The cell is taken: the mark pad opens over it.
+        QVERIFY(w->form.Pad().IsShown());
+        QCOMPARE(w->form.Pad().Tile(0)->pos(),
+                 Pickers::PadPlace(0, w->form.Cells().Box(10)->pos()));
         QCOMPARE(w->form.Cells().Box(10)->text(), QString());
         QVERIFY(w->form.Cells().Box(10)->isHidden());
         // Space over a given: the cell is taken, the given unchanged.
         w->form.Cells().Box(0)->setFocus();
         QTest::keyClick(w->form.Cells().Box(0), Qt::Key_Space);
-        QCOMPARE(w->form.CurrentCell, 0);
+        QCOMPARE(w->form.Pad().Tile(0)->pos(), Pickers::PadPlace(0, w->form.Cells().Box(0)->pos()));
         QCOMPARE(w->form.Cells().Box(0)->text(), QString(BankSolution().at(0)));
         // Esc hides an empty box, not one that holds a digit.
         w->open(20);
@@ -273,12 +278,12 @@ class PlayTest : public QObject {
 
     void cellKeysWaitWhileTheBoardIsCovered() {
         start(BoardWithOpen({0, 1}));
-        w->open(0);
-        w->form.picFrame[2]->show(); // help panel
+        w->form.ShowPanel(2); // help, which takes the keyboard
+        w->open(0);           // a box with the keyboard under it all the same
         QTest::keyClick(w->form.Cells().Box(0), Qt::Key_Escape);
         QVERIFY(!w->form.Cells().Box(0)->isHidden());
-        w->form.picFrame[2]->hide();
-        w->form.picFrame[4]->show(); // the high-score table does not block
+        w->form.HidePanel(2);
+        w->form.ShowHighScores(); // the high-score table does not block
         QTest::keyClick(w->form.Cells().Box(0), Qt::Key_Escape);
         QVERIFY(w->form.Cells().Box(0)->isHidden());
     }
@@ -300,7 +305,7 @@ class PlayTest : public QObject {
         QCOMPARE(shown, std::vector<QString>{frmMessage::NamePrompt});
         QCOMPARE(Settings()->value("Data/LastSavedName").toString(), QString("Ada"));
         // The entry ranks first in the table, which is shown and written back.
-        QVERIFY(!w->form.picFrame[4]->isHidden());
+        QVERIFY(!w->form.Scores().Frame()->isHidden());
         QCOMPARE(w->form.Scores().Name(0), QString("Ada"));
         QCOMPARE(w->form.Scores().Score(0), QString("24986"));
         QCOMPARE(Settings()->value("Data/0").toString(), QString("24986,Ada"));
@@ -334,7 +339,7 @@ class PlayTest : public QObject {
         QCOMPARE(w->soundCount(105), 1);
         QVERIFY(shown.empty());
         QCOMPARE(HighScores[13], QString());
-        QVERIFY(w->form.picFrame[4]->isHidden());
+        QVERIFY(w->form.Scores().Frame()->isHidden());
     }
 };
 

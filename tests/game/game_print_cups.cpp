@@ -139,7 +139,7 @@ class PrintCupsTest : public QObject {
         Window w;
         w.services.printer = [](const QImage& image) { return PrintOnDefaultPrinter(image); };
         w.form.SetUpBoard(BoardWithOpen({10, 20, 30}));
-        QTest::mouseClick(w.form.cmdSideNav[3], Qt::LeftButton);
+        QTest::mouseClick(w.form.Side().Button(3), Qt::LeftButton);
         QVERIFY2(QTest::qWaitFor([&] { return ReadAll(out).contains("%%EOF"); }, 30000),
                  qPrintable(Run("lpstat", {"-W", "all", "-o", "-l"}) +
                             QString::fromLocal8Bit(ReadAll(RootPath("log/error_log")))));

@@ -182,7 +182,7 @@ class UpdateCheckTest : public QObject {
     // The game gives up on its own time limit, says it cannot connect and leaves no file.
     void failedDownloads() {
         QFETCH(int, answer);
-        w->form.UpdateTimeLimit = 500;
+        w->services.downloadTimeLimitMilliseconds = 500;
         if (answer < 0) {
             const QString address = server->address();
             server.reset(); // the port is closed now

@@ -49,8 +49,8 @@ struct Play {
     }
 
     void clickSide(int index) {
-        QVERIFY2(f.cmdSideNav[index]->isVisible(), "side button hidden");
-        QTest::mouseClick(f.cmdSideNav[index], Qt::LeftButton);
+        QVERIFY2(f.Side().Button(index)->isVisible(), "side button hidden");
+        QTest::mouseClick(f.Side().Button(index), Qt::LeftButton);
     }
     // Picks an item of an open pop-up menu by its access letter.
     static void choose(QMenu* menu, Qt::Key key) {
@@ -60,11 +60,11 @@ struct Play {
     }
     void difficultyMenu(Qt::Key key) {
         clickSide(0);
-        choose(f.mnuPopupDifficulty, key);
+        choose(f.Menus().DifficultyMenu(), key);
     }
     void hintMenu(Qt::Key key) {
         clickSide(4);
-        choose(f.mnuPopupHint, key);
+        choose(f.Menus().HintMenu(), key);
     }
     void newEasyGame() { difficultyMenu(Qt::Key_E); }
     void enterOwnPuzzle() { difficultyMenu(Qt::Key_O); }
@@ -99,7 +99,7 @@ struct Play {
     std::vector<int> sideShown() const {
         std::vector<int> shownButtons;
         for (int i = 0; i < 9; ++i)
-            if (!f.cmdSideNav[i]->isHidden()) shownButtons.push_back(i);
+            if (!f.Side().Button(i)->isHidden()) shownButtons.push_back(i);
         return shownButtons;
     }
 };

@@ -125,7 +125,6 @@ class ChoosersTest : public QObject {
         start({cell}, 100);
         clickMarks(cell);
         QVERIFY(f().Ring().IsShown());
-        QCOMPARE(f().CurrentCell, cell);
         for (int k = 0; k < 10; ++k) {
             QCOMPARE(f().Ring().Picture(k)->pos(),
                      Pickers::RingPlace(k, f().Cells().Box(cell)->pos()));
@@ -202,11 +201,9 @@ class ChoosersTest : public QObject {
         start({10, 20, 30});
         clickMarks(10);
         clickMarks(20);
-        QCOMPARE(f().CurrentCell, 20);
         QCOMPARE(f().Ring().Picture(0)->pos(), Pickers::RingPlace(0, f().Cells().Box(20)->pos()));
         QVERIFY(f().Cells().Box(10)->isHidden());
         clickMarks(30, Qt::MiddleButton);
-        QCOMPARE(f().CurrentCell, 30);
         QVERIFY(!f().Ring().IsShown());
         QVERIFY(!f().Pad().IsShown());
         QVERIFY(f().Cells().Box(30)->isHidden());
@@ -350,8 +347,8 @@ class ChoosersTest : public QObject {
         QTest::mouseClick(f().Cells().Box(0), Qt::LeftButton); // a given
         QCOMPARE(focus(), f().Cells().Box(0));
         key(Qt::Key_Space);
-        QCOMPARE(f().CurrentCell, 0);
         QVERIFY(f().Pad().IsShown());
+        QCOMPARE(f().Pad().Tile(0)->pos(), Pickers::PadPlace(0, f().Cells().Box(0)->pos()));
         key(Qt::Key_4);
         QCOMPARE(marksOf(0), QString("   4     "));
         QCOMPARE(p->text(0), QString(QChar(Solution[0])));

@@ -83,8 +83,8 @@ class FocusTest : public QObject {
         QTRY_VERIFY(!menu->isVisible());
     }
     void enterOwnPuzzle() {
-        click(f().cmdSideNav[0]);
-        QTRY_VERIFY(f().mnuPopupDifficulty->isVisible());
+        click(f().Side().Button(0));
+        QTRY_VERIFY(f().Menus().DifficultyMenu()->isVisible());
         key(Qt::Key_O);
         QTRY_VERIFY(f().InEntryMode());
         QCOMPARE(focus(), cell(0));
@@ -104,7 +104,7 @@ class FocusTest : public QObject {
         QVERIFY(now);
         QVERIFY2(now->isVisible(), qPrintable(now->objectName() + " holds the keys unseen"));
         for (int back : {7, 8})
-            QVERIFY2(now != f().cmdSideNav[back] || f().cmdSideNav[back - 7]->isHidden(),
+            QVERIFY2(now != f().Side().Button(back) || f().Side().Button(back - 7)->isHidden(),
                      "a covered side button holds the keys");
     }
 
@@ -228,8 +228,8 @@ class FocusTest : public QObject {
                 QTest::keyClick(TestSupport::KeyTarget(), fromMenu ? Qt::Key_N : Qt::Key_O);
         });
         if (fromMenu) {
-            click(f().cmdSideNav[0]); // Create
-            QTRY_VERIFY(f().mnuPopupDifficulty->isVisible());
+            click(f().Side().Button(0)); // Create
+            QTRY_VERIFY(f().Menus().DifficultyMenu()->isVisible());
             key(Qt::Key_Down);
         } else {
             walkInto(9, Qt::Key_Right, 10);
@@ -246,12 +246,12 @@ class FocusTest : public QObject {
     // Cancel behind Load takes neither the keyboard nor the key.
     void coveredCancelTakesNoKeys() {
         start({10, 20});
-        click(f().cmdSideNav[0]);
-        QTRY_VERIFY(f().mnuPopupDifficulty->isVisible());
+        click(f().Side().Button(0));
+        QTRY_VERIFY(f().Menus().DifficultyMenu()->isVisible());
         key(Qt::Key_E);
         const std::vector<QString> asked{Goodbye};
         QTRY_COMPARE(w->messages, asked);
-        QTRY_VERIFY(!f().mnuPopupDifficulty->isVisible());
+        QTRY_VERIFY(!f().Menus().DifficultyMenu()->isVisible());
         const QString board = f().Model().PuzzleString();
         key(Qt::Key_Tab, Qt::ShiftModifier);
         verifyFocusSeen();
@@ -277,7 +277,7 @@ class FocusTest : public QObject {
             enterOwnPuzzle();
             type("5"); // Tab leaves a cell that holds a digit
         } else {
-            click(f().cmdSideNav[5]);
+            click(f().Side().Button(5));
         }
         for (int step = 0; step < 40; ++step) {
             key(Qt::Key_Tab);
@@ -290,16 +290,16 @@ class FocusTest : public QObject {
     void finishHandsTheKeysToCreate() {
         enterOwnPuzzle();
         typeSeventeenClues();
-        click(f().cmdSideNav[7]);
+        click(f().Side().Button(7));
         QCOMPARE(f().Strip().Difficulty()->text(), QString("unknown"));
-        QCOMPARE(focus(), f().cmdSideNav[0]);
+        QCOMPARE(focus(), f().Side().Button(0));
         const QString board = f().Model().PuzzleString();
         f().tmrClock_Timer();
         w->sounds.clear();
         key(Qt::Key_Space);
-        closeMenu(f().mnuPopupDifficulty);
+        closeMenu(f().Menus().DifficultyMenu());
         key(Qt::Key_Return);
-        closeMenu(f().mnuPopupDifficulty);
+        closeMenu(f().Menus().DifficultyMenu());
         QCOMPARE(w->soundCount(101), 0); // no game started again
         QCOMPARE(f().Model().ElapsedSeconds(), 1);
         QCOMPARE(f().Model().PuzzleString(), board);
@@ -308,9 +308,9 @@ class FocusTest : public QObject {
     void cancelHandsTheKeysToLoad() {
         enterOwnPuzzle();
         type("5");
-        click(f().cmdSideNav[8]);
+        click(f().Side().Button(8));
         QVERIFY(!f().InEntryMode());
-        QCOMPARE(focus(), f().cmdSideNav[1]);
+        QCOMPARE(focus(), f().Side().Button(1));
         verifyFocusSeen();
     }
 
@@ -331,7 +331,7 @@ class FocusTest : public QObject {
         if (withDigit) type(Digit(10));
         click(f().Strip().Option(8)); // pause
         QCOMPARE(f().GameStatus(), QString("resume"));
-        click(byCover ? static_cast<QWidget*>(f().picFrame[3]) : f().Strip().Option(8));
+        click(byCover ? static_cast<QWidget*>(f().Cover().Frame()) : f().Strip().Option(8));
         QCOMPARE(f().GameStatus(), QString("pause"));
         QCOMPARE(focus(), cell(10));
         QVERIFY(!cell(10)->isHidden());
@@ -356,8 +356,8 @@ class FocusTest : public QObject {
         walkInto(29, Qt::Key_Right, 30);
         type(Digit(30));
         if (bySolve) {
-            click(f().cmdSideNav[4]);
-            QTRY_VERIFY(f().mnuPopupHint->isVisible());
+            click(f().Side().Button(4));
+            QTRY_VERIFY(f().Menus().HintMenu()->isVisible());
             key(Qt::Key_S);
             QTRY_COMPARE(f().GameStatus(), QString("solved"));
             click(cell(30));

@@ -24,8 +24,8 @@ class HintsTest : public QObject {
             if (!p->text(i).isEmpty() && p->colour(i) == Look::FilledColor) cells.push_back(i);
         return cells;
     }
-    bool fillEnabled() const { return p->f.mnuFillRandomSquare->isEnabled(); }
-    bool clearEnabled() const { return p->f.mnuClearSolvedSquares->isEnabled(); }
+    bool fillEnabled() const { return p->f.Menus().FillRandomSquare()->isEnabled(); }
+    bool clearEnabled() const { return p->f.Menus().ClearSolvedSquares()->isEnabled(); }
 
   private slots:
     void init() {
@@ -37,7 +37,7 @@ class HintsTest : public QObject {
     void itemsAtStartAndForANewPuzzle() {
         QVERIFY(!fillEnabled());
         QVERIFY(!clearEnabled());
-        QVERIFY(p->f.mnuSolvePuzzle->isEnabled());
+        QVERIFY(p->f.Menus().SolvePuzzle()->isEnabled());
         game();
         QVERIFY(fillEnabled());
         QVERIFY(!clearEnabled());
@@ -214,7 +214,6 @@ class HintsTest : public QObject {
         QVERIFY(clearEnabled());
         QVERIFY(p->messages.empty());
         QCOMPARE(p->w.sounds, std::vector<int>{107});
-        QVERIFY(!p->f.LoadingBoard);
     }
 
     // A board whose digits admit no solution (such as a game file the game
@@ -240,25 +239,28 @@ class HintsTest : public QObject {
         QVERIFY(blueCells().empty());
         QCOMPARE(p->f.GameStatus(), QString("pause"));
         QVERIFY(!clearEnabled());
-        QVERIFY(!p->f.LoadingBoard);
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        // Play goes on: the board takes typing.
+        const int next = p->openCells().front();
+        p->w.type(next, p->w.solution(next));
+        QCOMPARE(p->f.Model().At(next).Text(), p->w.solution(next));
     }
 
     void menuItemsByAccessLetter() {
-        QCOMPARE(p->f.mnuPopupHint->actions().size(), 4);
+        QCOMPARE(p->f.Menus().HintMenu()->actions().size(), 4);
         const QStringList captions = {"Fill a &Random Square", "&Clear Solved Squares", "",
                                       "&Solve Puzzle"};
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(p->f.mnuPopupHint->actions()[i]->text(), captions[i]);
-            QCOMPARE(p->f.mnuPopupHint->actions()[i]->isSeparator(), i == 2);
+            QCOMPARE(p->f.Menus().HintMenu()->actions()[i]->text(), captions[i]);
+            QCOMPARE(p->f.Menus().HintMenu()->actions()[i]->isSeparator(), i == 2);
         }
         // A disabled item cannot be chosen: C does nothing on a fresh game.
         game();
         p->clickSide(4);
-        QTRY_VERIFY(p->f.mnuPopupHint->isVisible());
-        QTest::keyClick(p->f.mnuPopupHint, Qt::Key_C);
-        QTest::keyClick(p->f.mnuPopupHint, Qt::Key_Escape);
-        QTRY_VERIFY(!p->f.mnuPopupHint->isVisible());
+        QTRY_VERIFY(p->f.Menus().HintMenu()->isVisible());
+        QTest::keyClick(p->f.Menus().HintMenu(), Qt::Key_C);
+        QTest::keyClick(p->f.Menus().HintMenu(), Qt::Key_Escape);
+        QTRY_VERIFY(!p->f.Menus().HintMenu()->isVisible());
         QVERIFY(blueCells().empty());
         QVERIFY(!clearEnabled());
     }

@@ -187,7 +187,7 @@ class OptionsTest : public QObject {
         QVERIFY(!w.form.Options().clickRing && !w.form.Options().firstSkin &&
                 !w.form.Options().sounds);
         QVERIFY(strip(w).VolumeTrack()->pixmap().isNull());
-        QVERIFY(w.form.picFrame[4]->pixmap().isNull());
+        QVERIFY(w.form.Scores().Frame()->pixmap().isNull());
         QCOMPARE(strip(w).SkinBox()->palette().color(QPalette::Window), QColor(Qt::white));
     }
 
@@ -213,8 +213,8 @@ class OptionsTest : public QObject {
     void skinBoxSwitchesEverySkinnedPart() {
         Window w;
         frmTessary& f = w.form;
-        f.picFrame[4]->show(); // as the high-score table leaves it
-        QVERIFY(!f.picFrame[4]->pixmap().isNull());
+        f.Scores().Frame()->show(); // as the high-score table leaves it
+        QVERIFY(!f.Scores().Frame()->pixmap().isNull());
         auto windowPixel = [&] { return f.grab().toImage().pixelColor(5, 470); };
         const QColor first = Platform::Picture(101).toImage().pixelColor(5, 470);
         const QColor second = Platform::Picture(102).toImage().pixelColor(5, 470);
@@ -228,14 +228,14 @@ class OptionsTest : public QObject {
 
         QTest::mouseClick(strip(w).SkinBox(), Qt::LeftButton);
         QVERIFY(!f.Options().firstSkin);
-        QVERIFY(f.picFrame[4]->pixmap().isNull());
+        QVERIFY(f.Scores().Frame()->pixmap().isNull());
         QVERIFY(strip(w).VolumeTrack()->pixmap().isNull());
         QCOMPARE(strip(w).SoundsBox()->palette().color(QPalette::Window), QColor(Qt::white));
         QTRY_VERIFY(near(windowPixel(), second));
 
         QTest::mouseClick(strip(w).SkinBox(), Qt::LeftButton);
         QVERIFY(f.Options().firstSkin);
-        QVERIFY(!f.picFrame[4]->pixmap().isNull());
+        QVERIFY(!f.Scores().Frame()->pixmap().isNull());
         QVERIFY(!strip(w).VolumeTrack()->pixmap().isNull());
         QCOMPARE(strip(w).ClickRingBox()->palette().color(QPalette::Window), QColor(245, 245, 212));
         QTRY_VERIFY(near(windowPixel(), first));
@@ -249,16 +249,14 @@ class OptionsTest : public QObject {
         frmTessary& f = w.form;
         TabCounter tabs;
         bool skinAppliedDuringLoad = false;
-        QObject::connect(f.Strip().SkinBox(), &QCheckBox::toggled, &tabs, [&] {
-            skinAppliedDuringLoad = f.LoadingOptions && f.picFrame[4]->pixmap().isNull();
-        });
+        QObject::connect(f.Strip().SkinBox(), &QCheckBox::toggled, &tabs,
+                         [&] { skinAppliedDuringLoad = f.Scores().Frame()->pixmap().isNull(); });
         for (const char* key : {"Clickring", "Skin", "Sounds"})
             Store(key, "0");
         f.LoadOptions();
-        QVERIFY(!f.LoadingOptions);
         QVERIFY(!skinAppliedDuringLoad);
         QVERIFY(!f.Options().clickRing && !f.Options().firstSkin && !f.Options().sounds);
-        QVERIFY(f.picFrame[4]->pixmap().isNull());
+        QVERIFY(f.Scores().Frame()->pixmap().isNull());
         // Keystrokes sent to the window arrive with the events now due.
         QTRY_COMPARE(tabs.count, 1);
     }
@@ -318,10 +316,9 @@ class OptionsTest : public QObject {
         p.newEasyGame();
         frmTessary& f = p.f;
         const StripView& s = f.Strip();
-        QVERIFY(f.OptionsShown && p.shown(f.cmdHideOptions));
-        QTest::mouseClick(f.cmdHideOptions, Qt::LeftButton);
-        QVERIFY(!f.OptionsShown);
-        QVERIFY(!p.shown(f.cmdHideOptions) && p.shown(f.cmdShowOptions));
+        QVERIFY(p.shown(f.Side().HideOptionsTab()));
+        QTest::mouseClick(f.Side().HideOptionsTab(), Qt::LeftButton);
+        QVERIFY(!p.shown(f.Side().HideOptionsTab()) && p.shown(f.Side().ShowOptionsTab()));
         for (QWidget* gone : std::initializer_list<QWidget*>{
                  s.SkinBox(), s.VolumeTrack(), s.Option(2), s.Option(9), s.Underscore(1)})
             QVERIFY2(!p.shown(gone), qPrintable(gone->objectName()));
@@ -329,8 +326,8 @@ class OptionsTest : public QObject {
                                                              s.Clock(), s.Option(10), s.Score()})
             QVERIFY2(p.shown(kept), qPrintable(kept->objectName()));
 
-        QTest::mouseClick(f.cmdShowOptions, Qt::LeftButton);
-        QVERIFY(f.OptionsShown && p.shown(f.cmdHideOptions));
+        QTest::mouseClick(f.Side().ShowOptionsTab(), Qt::LeftButton);
+        QVERIFY(p.shown(f.Side().HideOptionsTab()));
         for (QWidget* back :
              std::initializer_list<QWidget*>{s.SkinBox(), s.VolumeTrack(), s.Option(2), s.Option(9),
                                              s.Option(8), s.Clock(), s.Option(10)})
@@ -356,14 +353,13 @@ class OptionsTest : public QObject {
     // knob's volume as it starts; pausing the game does not hold it up.
     void songsRotate() {
         auto w = startIn(folderWith({0, 1, 2}));
-        QCOMPARE(w->form.SongIndex, 0);
         w->form.mnuDifficulty_Click(0);
         QTest::mouseClick(w->form.Strip().Option(8), Qt::LeftButton);
         QCOMPARE(w->form.Strip().Option(8)->text(), QString("resume"));
         QTRY_VERIFY_WITH_TIMEOUT(mci->opened().size() >= 4, 20000);
         QCOMPARE(mci->opened().mid(0, 4),
                  (QStringList{"tess0.mp3", "tess1.mp3", "tess2.mp3", "tess0.mp3"}));
-        QVERIFY(w->form.tmrSongCheck->isActive());
+        QVERIFY(w->form.SongCheck().isActive());
         // Each open is followed by the volume and the play, in that order.
         int open = 0;
         while (!(mci->commands.at(open).startsWith("open ") &&
@@ -384,10 +380,10 @@ class OptionsTest : public QObject {
     void missingSongEndsTheRotation() {
         auto w = startIn(folderWith({0}));
         QCOMPARE(mci->opened(), QStringList{"tess0.mp3"});
-        QVERIFY(w->form.tmrSongCheck->isActive());
-        QTRY_COMPARE_WITH_TIMEOUT(w->form.SongIndex, 1, 10000);
-        QVERIFY(w->form.SongPath.endsWith("/Music/tess1.mp3"));
-        QVERIFY(!w->form.tmrSongCheck->isActive());
+        QVERIFY(w->form.SongCheck().isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!w->form.SongCheck().isActive(), 10000);
+        // The ended song was closed, and the next one was never opened.
+        QCOMPARE(mci->commands.last(), QString("Close MusicFile"));
         QCOMPARE(mci->opened(), QStringList{"tess0.mp3"});
     }
 
@@ -405,11 +401,10 @@ class OptionsTest : public QObject {
     // Without a Music folder there is no music at all, and no message.
     void noMusicFolder() {
         Window w;
-        QCOMPARE(w.form.SongIndex, 0);
         QVERIFY(mci->opened().isEmpty());
         QVERIFY(w.messages.empty());
         // Nothing can end, so nothing is checked.
-        QVERIFY(!w.form.tmrSongCheck->isActive());
+        QVERIFY(!w.form.SongCheck().isActive());
     }
 };
 

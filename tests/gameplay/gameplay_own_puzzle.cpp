@@ -51,8 +51,8 @@ class OwnPuzzleTest : public QObject {
         }
         QVERIFY(f.Strip().Score()->isHidden());
         QVERIFY(f.Strip().Difficulty()->isHidden());
-        QVERIFY(f.cmdShowOptions->isHidden());
-        QVERIFY(f.cmdHideOptions->isHidden());
+        QVERIFY(f.Side().ShowOptionsTab()->isHidden());
+        QVERIFY(f.Side().HideOptionsTab()->isHidden());
         QVERIFY(!f.tmrClock->isActive());
 
         // Only the digits 1 to 9 go in, in the clue colour.
@@ -73,7 +73,6 @@ class OwnPuzzleTest : public QObject {
         QCOMPARE(p->sounds(106), 0); // Finish itself is silent
         QVERIFY(p->f.InEntryMode());
         QCOMPARE(p->f.Model().PuzzleString(), QString());
-        QVERIFY(!p->f.LoadingBoard);
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 
         // The cells take clues as before, and Finish is tried again.
@@ -99,7 +98,7 @@ class OwnPuzzleTest : public QObject {
         p->forget();
         finish();
         frmTessary& f = p->f;
-        QVERIFY(f.PuzzleAccepted);
+        QVERIFY(!f.InEntryMode());
         QVERIFY(!f.Model().PuzzleChanged());
         QCOMPARE(f.Strip().Difficulty()->text(), QString("unknown"));
         QVERIFY(p->shown(f.Strip().Difficulty()));
@@ -108,8 +107,8 @@ class OwnPuzzleTest : public QObject {
         QCOMPARE(f.GameStatus(), QString("pause"));
         QVERIFY(f.tmrClock->isActive());
         QCOMPARE(p->sounds(101), 1);
-        QVERIFY(f.mnuFillRandomSquare->isEnabled());
-        QVERIFY(!f.mnuClearSolvedSquares->isEnabled());
+        QVERIFY(f.Menus().FillRandomSquare()->isEnabled());
+        QVERIFY(!f.Menus().ClearSolvedSquares()->isEnabled());
 
         // Clues become givens, every other cell holds the solver's first
         // solution: with 17 such clues it is not the grid they came from.
@@ -215,7 +214,6 @@ class OwnPuzzleTest : public QObject {
         QVERIFY(!p->busyPointerAtMessage);
         QVERIFY(p->f.InEntryMode());
         QCOMPARE(p->f.Model().PuzzleString(), QString());
-        QVERIFY(!p->f.PuzzleAccepted);
         for (int i = 0; i < 81; ++i)
             QCOMPARE(p->text(i), board[i] == '.' ? QString() : QString(board[i]));
     }
@@ -246,7 +244,7 @@ class OwnPuzzleTest : public QObject {
         QCOMPARE(p->sounds(103), 1);
         finish();
         QVERIFY(p->messages.empty());
-        QVERIFY(p->f.PuzzleAccepted);
+        QVERIFY(!p->f.InEntryMode());
         QCOMPARE(p->f.Model().PuzzleString().left(9), QString("ECDFGHIAB"));
     }
 
@@ -279,16 +277,16 @@ class OwnPuzzleTest : public QObject {
         QCOMPARE(f.Model().PuzzleString(), QString());
         QCOMPARE(f.Model().ElapsedSeconds(), 0);
         QCOMPARE(f.Strip().Clock()->text(), QString("0:00"));
-        // The options column shows the clock label again when it is open.
-        QCOMPARE(p->shown(f.Strip().Clock()), f.OptionsShown);
+        // The options column, open here, shows the clock label again.
+        QVERIFY(p->shown(f.Strip().Clock()));
         QCOMPARE(f.Strip().Score()->text(), QString("0"));
         QVERIFY(f.Strip().Score()->isHidden());
         QVERIFY(f.Strip().Option(8)->isHidden());
         QVERIFY(f.Strip().Underscore(4)->isHidden());
-        QVERIFY(!f.mnuFillRandomSquare->isEnabled());
-        QVERIFY(!f.mnuClearSolvedSquares->isEnabled());
-        QVERIFY(p->shown(f.cmdShowOptions));
-        QCOMPARE(p->shown(f.cmdHideOptions), f.OptionsShown);
+        QVERIFY(!f.Menus().FillRandomSquare()->isEnabled());
+        QVERIFY(!f.Menus().ClearSolvedSquares()->isEnabled());
+        QVERIFY(p->shown(f.Side().ShowOptionsTab()));
+        QVERIFY(p->shown(f.Side().HideOptionsTab()));
 
         // A new game follows without the question, and cells take any
         // character again (a wrong one is refused by the game).

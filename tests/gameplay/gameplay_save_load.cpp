@@ -375,7 +375,7 @@ class CommandLineTest : public QObject {
             boxes.OnShown([this](frmMessage* box) { messages.push_back(box->lblMessage->text()); });
             services.commandLine = commandLine;
             form.tmrClock->blockSignals(true);
-            form.StartCoverTime = 0;
+            services.startCoverMilliseconds = 0;
             form.Form_Load();
         }
     };

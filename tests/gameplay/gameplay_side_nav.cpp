@@ -42,15 +42,15 @@ class SideNavTest : public QObject {
         const QPoint places[9] = {{25, 26},  {25, 88},  {25, 150}, {25, 212}, {25, 274},
                                   {24, 336}, {24, 398}, {25, 26},  {25, 88}};
         for (int i = 0; i < 9; ++i)
-            QCOMPARE(f.cmdSideNav[i]->geometry(), QRect(places[i], QSize(86, 54)));
+            QCOMPARE(f.Side().Button(i)->geometry(), QRect(places[i], QSize(86, 54)));
         QCOMPARE(p->sideShown(), all());
-        const QPoint create = f.cmdSideNav[0]->geometry().center();
-        const QPoint load = f.cmdSideNav[1]->geometry().center();
-        QCOMPARE(f.childAt(create), f.cmdSideNav[0]);
-        QCOMPARE(f.childAt(load), f.cmdSideNav[1]);
+        const QPoint create = f.Side().Button(0)->geometry().center();
+        const QPoint load = f.Side().Button(1)->geometry().center();
+        QCOMPARE(f.childAt(create), f.Side().Button(0));
+        QCOMPARE(f.childAt(load), f.Side().Button(1));
         p->enterOwnPuzzle();
-        QCOMPARE(f.childAt(create), f.cmdSideNav[7]);
-        QCOMPARE(f.childAt(load), f.cmdSideNav[8]);
+        QCOMPARE(f.childAt(create), f.Side().Button(7));
+        QCOMPARE(f.childAt(load), f.Side().Button(8));
     }
 
     // Each button wears its own word: the pictures must not be swapped
@@ -63,7 +63,7 @@ class SideNavTest : public QObject {
                    shown->image.convertToFormat(QImage::Format_ARGB32) == want;
         };
         for (int i = 0; i < 9; ++i) {
-            auto* button = qobject_cast<HoverCommand*>(p->f.cmdSideNav[i]);
+            auto* button = qobject_cast<HoverCommand*>(p->f.Side().Button(i));
             QVERIFY2(button, "not a skinned button");
             QCOMPARE(button->Caption(), QString());
             QCOMPARE(button->Style(), 48);
@@ -99,15 +99,15 @@ class SideNavTest : public QObject {
     void boardKeysAllowed() {
         frmTessary& f = p->f;
         QVERIFY(f.BoardKeysAllowed());
-        f.picFrame[4]->show(); // the high-score table does not count
+        f.ShowHighScores(); // the high-score table does not count
         QVERIFY(f.BoardKeysAllowed());
-        f.picFrame[2]->show();
+        f.ShowPanel(2); // help
         QVERIFY(!f.BoardKeysAllowed());
-        f.picFrame[2]->hide();
-        f.picFrame[3]->show();
+        f.HidePanel(2);
+        f.ShowPanel(3); // the cover
         QVERIFY(!f.BoardKeysAllowed());
-        f.picFrame[3]->hide();
-        f.picFrame[4]->hide();
+        f.HidePanel(3);
+        f.HideHighScores();
 
         // The pause cover of a running game turns the keys away.
         p->newEasyGame();
@@ -135,7 +135,7 @@ class SideNavTest : public QObject {
         p->clickSide(index);
         QCOMPARE(p->messages, std::vector<QString>{message});
         QCOMPARE(p->w.sounds, std::vector<int>{102});
-        QVERIFY(!p->f.mnuPopupHint->isVisible());
+        QVERIFY(!p->f.Menus().HintMenu()->isVisible());
     }
 
     void soundsWithoutAPuzzle_data() {
@@ -169,15 +169,16 @@ class SideNavTest : public QObject {
         p->clickSide(index);
         QCOMPARE(p->w.sounds, std::vector<int>{sound});
         QVERIFY(p->messages.empty());
-        if (index == 4) closeMenu(p->f.mnuPopupHint);
-        if (index == 0) closeMenu(p->f.mnuPopupDifficulty); // no question: that is the items' job
+        if (index == 4) closeMenu(p->f.Menus().HintMenu());
+        if (index == 0)
+            closeMenu(p->f.Menus().DifficultyMenu()); // no question: that is the items' job
         QCOMPARE(p->f.GameStatus(), QString("pause"));
     }
 
     void noSoundsWhenSoundsAreOff() {
         p->f.Strip().SoundsBox()->setChecked(false);
         p->clickSide(0);
-        closeMenu(p->f.mnuPopupDifficulty);
+        closeMenu(p->f.Menus().DifficultyMenu());
         p->clickSide(1);
         QVERIFY(p->w.sounds.empty());
     }
@@ -190,7 +191,7 @@ class SideNavTest : public QObject {
         p->forget();
         p->clickSide(4);
         QTest::qWait(20);
-        QVERIFY(!p->f.mnuPopupHint->isVisible());
+        QVERIFY(!p->f.Menus().HintMenu()->isVisible());
         QVERIFY(p->w.sounds.empty());
         QVERIFY(p->messages.empty());
 
@@ -200,7 +201,7 @@ class SideNavTest : public QObject {
         p->forget();
         p->clickSide(4);
         QTest::qWait(20);
-        QVERIFY(!p->f.mnuPopupHint->isVisible());
+        QVERIFY(!p->f.Menus().HintMenu()->isVisible());
         QVERIFY(p->w.sounds.empty());
         QVERIFY(p->messages.empty());
     }
@@ -212,7 +213,7 @@ class SideNavTest : public QObject {
         p->forget();
         p->clickSide(4);
         QTest::qWait(20);
-        QVERIFY(!p->f.mnuPopupHint->isVisible());
+        QVERIFY(!p->f.Menus().HintMenu()->isVisible());
         QVERIFY(p->w.sounds.empty());
     }
 
@@ -221,12 +222,12 @@ class SideNavTest : public QObject {
         const QPoint at = f.mapToGlobal(QPoint(300, 200));
         QCursor::setPos(at);
         p->clickSide(0);
-        QTRY_VERIFY(f.mnuPopupDifficulty->isVisible());
-        QCOMPARE(f.mnuPopupDifficulty->pos(), at);
+        QTRY_VERIFY(f.Menus().DifficultyMenu()->isVisible());
+        QCOMPARE(f.Menus().DifficultyMenu()->pos(), at);
         const QStringList captions = {
             "&Easy", "&Intermediate",        "&Advanced", "&Genius",
             "",      "Enter My &Own Puzzle", "",          "&Cancel New Puzzle"};
-        const QList<QAction*> items = f.mnuPopupDifficulty->actions();
+        const QList<QAction*> items = f.Menus().DifficultyMenu()->actions();
         QCOMPARE(items.size(), captions.size());
         for (int i = 0; i < items.size(); ++i) {
             QCOMPARE(items[i]->text(), captions[i]);
@@ -235,7 +236,7 @@ class SideNavTest : public QObject {
         }
         // "&Cancel New Puzzle" only closes the menu.
         p->forget();
-        Play::choose(f.mnuPopupDifficulty, Qt::Key_C);
+        Play::choose(f.Menus().DifficultyMenu(), Qt::Key_C);
         QVERIFY(p->w.sounds.empty());
         QCOMPARE(f.Model().PuzzleString(), QString());
         QVERIFY(f.Cells().Box(0)->isHidden());
@@ -248,9 +249,9 @@ class SideNavTest : public QObject {
         const QPoint at = f.mapToGlobal(QPoint(150, 300));
         QCursor::setPos(at);
         p->clickSide(4);
-        QTRY_VERIFY(f.mnuPopupHint->isVisible());
-        QCOMPARE(f.mnuPopupHint->pos(), at);
-        closeMenu(f.mnuPopupHint);
+        QTRY_VERIFY(f.Menus().HintMenu()->isVisible());
+        QCOMPARE(f.Menus().HintMenu()->pos(), at);
+        closeMenu(f.Menus().HintMenu());
         QCOMPARE(f.GameStatus(), QString("pause"));
     }
 
