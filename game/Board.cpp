@@ -10,7 +10,6 @@
 #include "game/frmTessary.h"
 
 #include <QAction>
-#include <QTimer>
 
 void frmTessary::ShowClock() {
     strip_->ShowClock(model_.ElapsedSeconds());
@@ -51,13 +50,13 @@ void frmTessary::StartGame() {
     model_.Start();
     ShowClock();
     PlaySoundEffect(SoundId::Start);
-    tmrClock->start();
+    services_.GameClock().Start();
     strip_->ShowGameStarted();
     ShowStatus();
 }
 
 void frmTessary::EndGame(const QString& statusText) {
-    tmrClock->stop();
+    services_.GameClock().Stop();
     model_.SetStatus(StatusOf(statusText));
     strip_->ShowGameEnded();
     ShowStatus();

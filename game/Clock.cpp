@@ -9,12 +9,15 @@
 #include "game/frmTessary.h"
 
 #include <QCheckBox>
-#include <QTimer>
 
 void frmTessary::tmrClock_Timer() {
     model_.Tick();
     ShowClock();
     ShowScore();
+}
+
+bool frmTessary::ClockRunning() const {
+    return services_.GameClock().Running();
 }
 
 void frmTessary::AddTimePenalty() {
@@ -44,7 +47,7 @@ void frmTessary::TogglePause() {
         picFrame[3]->setFocus();
         cmdShowOptions->hide();
         cmdHideOptions->hide();
-        tmrClock->stop();
+        services_.GameClock().Stop();
         model_.SetStatus(PlayStatus::Paused);
         ShowStatus();
     } else {
@@ -57,7 +60,7 @@ void frmTessary::TogglePause() {
         if (OptionsShown) ShowOptionsColumn(true, 0);
         cmdShowOptions->show();
         cmdHideOptions->setVisible(OptionsShown);
-        tmrClock->start();
+        services_.GameClock().Start();
         model_.SetStatus(PlayStatus::Running);
         ShowStatus();
         GiveBackFocusAfterPause();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ClockTicker.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -9,8 +11,8 @@
 #include <vector>
 
 // What the game window asks of the world outside it: sound effects, the
-// settings store, bank puzzles, random numbers and the solver. The program
-// hands the window ProgramServices; tests hand it a fake.
+// settings store, bank puzzles, random numbers, the solver and the clock's
+// tick. The program hands the window ProgramServices; tests hand it a fake.
 class GameServices {
   public:
     virtual ~GameServices() = default;
@@ -44,6 +46,8 @@ class GameServices {
     // Prints `image` on the default printer, scaled to fit the page; false
     // when there is no printer or printing failed.
     virtual bool PrintImage(const QImage& image) = 0;
+    // The game clock's one-second tick.
+    virtual ClockTicker& GameClock() = 0;
 };
 
 // The real services: the program's sounds, settings file, banks, random
@@ -65,7 +69,11 @@ class ProgramServices : public GameServices {
     QSize DisplaySize() override;
     void StopMusic() override;
     bool PrintImage(const QImage& image) override;
+    ClockTicker& GameClock() override { return clock_; }
 
     // The engine's solver, for callers that need it without a window.
     static bool EngineSolve(std::vector<uint8_t>& grid);
+
+  private:
+    TimerClockTicker clock_;
 };

@@ -11,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -36,7 +35,7 @@ void frmTessary::ShowPanel(int n) {
         picHelpNav->show();
         lblHelpPages_Click(HelpPage);
     }
-    tmrClock->stop();
+    services_.GameClock().Stop();
     cmdShowOptions->hide();
     cmdHideOptions->hide();
     picFrame[n]->show();
@@ -55,7 +54,7 @@ void frmTessary::HidePanel(int n) {
         picHelpNav->hide();
     }
     // Only a game in play runs its clock again.
-    if (CountClues() && model_.Status() == PlayStatus::Running) tmrClock->start();
+    if (CountClues() && model_.Status() == PlayStatus::Running) services_.GameClock().Start();
     cmdShowOptions->show();
     cmdHideOptions->setVisible(OptionsShown);
 }

@@ -85,6 +85,9 @@ frmTessary::frmTessary(GameServices& services, QWidget* parent)
 }
 
 frmTessary::~frmTessary() {
+    // The ticker outlives the window.
+    services_.GameClock().Stop();
+    services_.GameClock().OnTick({});
     LeaveProgramEnd();
 }
 
@@ -109,10 +112,7 @@ void frmTessary::BuildLayout() {
     BuildButtons();
     BuildMenus();
 
-    tmrClock = new QTimer(this);
-    tmrClock->setObjectName(QStringLiteral("tmrClock"));
-    tmrClock->setInterval(1000);
-    connect(tmrClock, &QTimer::timeout, this, &frmTessary::tmrClock_Timer);
+    services_.GameClock().OnTick([this] { tmrClock_Timer(); });
     tmrSongCheck = new QTimer(this);
     tmrSongCheck->setObjectName(QStringLiteral("tmrSongCheck"));
     tmrSongCheck->setInterval(250);

@@ -80,7 +80,6 @@ class frmTessary : public QWidget {
     QLabel* picHelpNav = nullptr;
     QWidget* cmdOK = nullptr;
     QLabel* imgHelpMonkey = nullptr;
-    QTimer* tmrClock = nullptr;
     QTimer* tmrSongCheck = nullptr;
     QMenu* mnuPopupDifficulty = nullptr;
     QMenu* mnuPopupHint = nullptr;
@@ -116,6 +115,8 @@ class frmTessary : public QWidget {
 
     // --- clock, score, pause ------------------------------------------
     void tmrClock_Timer();
+    // Whether the clock ticks: a game in play, not paused or covered.
+    bool ClockRunning() const;
     void AddTimePenalty();
     void TogglePause();
     void picFrame_Click(int index);

@@ -5,6 +5,7 @@
 // own folder), the real random numbers and solver unless a test replaces them,
 // and the test program's folder (no songs) unless a test names another.
 // Display switches, the music's end and printing are recorded, not done.
+// The clock ticks only when a test says so, unless it asks for the real one.
 
 #include "game/GameServices.h"
 
@@ -19,6 +20,25 @@
 #include <vector>
 
 namespace GameTest {
+
+// The game clock for tests: records whether it runs; ticks only on Tick().
+struct FakeClock : ClockTicker {
+    bool running = false;
+    int starts = 0;
+    std::function<void()> tick;
+
+    void OnTick(std::function<void()> onTick) override { tick = std::move(onTick); }
+    void Start() override {
+        running = true;
+        ++starts;
+    }
+    void Stop() override { running = false; }
+    bool Running() const override { return running; }
+    // One second of the clock, as the real one would tick it: nothing while stopped.
+    void Tick() {
+        if (running && tick) tick();
+    }
+};
 
 struct FakeServices : GameServices {
     std::vector<int> sounds;
@@ -38,6 +58,9 @@ struct FakeServices : GameServices {
     std::vector<QImage> printed;
     // The printer that takes the images instead of the record, when set.
     std::function<bool(const QImage&)> printer;
+    FakeClock clock;
+    // The program's own one-second ticker in place of `clock`; set before the window is made.
+    bool realClock = false;
 
     void PlaySound(int id) override { sounds.push_back(id); }
     QString GetSet(const QString& keyPath, const QString& defaultValue,
@@ -69,6 +92,10 @@ struct FakeServices : GameServices {
         if (printer) return printer(image);
         if (printerPresent) printed.push_back(image);
         return printerPresent;
+    }
+    ClockTicker& GameClock() override {
+        if (realClock) return real.GameClock();
+        return clock;
     }
 
   private:

@@ -75,10 +75,6 @@ struct Window {
         if (prepare) prepare(services);
         boxes.OnShown([this](frmMessage* box) { messages.push_back(box->lblMessage->text()); });
         services.bank = [](int) { return std::string(Bank); };
-        // The real one-second clock ticks at the pace of the machine, so a loaded machine adds
-        // seconds a test does not expect. It keeps running as the game sets it, but its ticks go
-        // nowhere: tests that count seconds tick it themselves with tmrClock_Timer().
-        form.tmrClock->blockSignals(true);
         form.StartCoverTime = 0;
         form.Form_Load();
         form.activateWindow();
@@ -88,8 +84,9 @@ struct Window {
             qWarning("start cover still up");
         sounds.clear();
     }
-    // Lets the real clock's ticks through, for the test of the clock itself.
-    void releaseClock() { form.tmrClock->blockSignals(false); }
+    // One second of the game clock, when it runs. The fake clock ticks only so: the real one
+    // ticks at the pace of the machine, and a loaded machine adds seconds a test does not expect.
+    void tick() { services.clock.Tick(); }
     int soundCount(int id) const { return int(std::count(sounds.begin(), sounds.end(), id)); }
     // The solution digit of an open cell, read from the board string.
     QString solution(int cell) const { return QString(form.Model().PuzzleString().at(cell)); }

@@ -47,7 +47,7 @@ class BoardTest : public QObject {
         QVERIFY(w.form.cmdRestoreDown->isHidden());
         QCOMPARE(w.form.cmdMaximize->pos(), QPoint(556, 0));
         QVERIFY(w.form.Strip().Option(8)->isHidden());
-        QVERIFY(!w.form.tmrClock->isActive());
+        QVERIFY(!w.form.ClockRunning());
         QVERIFY(w.form.LoadingBoard);
         for (int i = 0; i < 81; ++i)
             QVERIFY(w.form.Cells().Box(i)->isHidden());
@@ -142,7 +142,6 @@ class BoardTest : public QObject {
         }
         QCOMPARE(w.form.Strip().Option(1)->palette().color(QPalette::WindowText),
                  QColor(220, 124, 200));
-        QCOMPARE(w.form.tmrClock->interval(), 1000);
         QCOMPARE(w.form.tmrSongCheck->interval(), 250);
         // No Music folder beside the tests: no song, so no song check.
         QVERIFY(!w.form.tmrSongCheck->isActive());
@@ -287,7 +286,7 @@ class BoardTest : public QObject {
         QVERIFY(!w->form.mnuClearSolvedSquares->isEnabled());
         QCOMPARE(w->form.GameStatus(), QString("pause"));
         QVERIFY(!w->form.Strip().Option(8)->isHidden());
-        QVERIFY(w->form.tmrClock->isActive());
+        QVERIFY(w->form.ClockRunning());
         QVERIFY(!w->form.LoadingBoard);
         QVERIFY(w->form.Model().PuzzleChanged());
         QCOMPARE(w->soundCount(101), 1);
@@ -366,7 +365,7 @@ class BoardTest : public QObject {
         auto w = std::make_unique<Window>();
         setBoard(w, QString(81, ' '));
         w->form.EndGame("SOLVED!");
-        QVERIFY(!w->form.tmrClock->isActive());
+        QVERIFY(!w->form.ClockRunning());
         QVERIFY(w->form.Strip().Underscore(4)->isHidden());
         QCOMPARE(w->form.Strip().Option(1)->palette().color(QPalette::WindowText),
                  QColor(220, 124, 200));

@@ -2,7 +2,7 @@
 #include "GameTestSupport.h"
 
 #include <QCheckBox>
-#include <QTimer>
+#include <QElapsedTimer>
 
 using namespace GameTest;
 
@@ -33,7 +33,7 @@ class ClockTest : public QObject {
     void ticksShowTimeAndScore() {
         QCOMPARE(time(), QString("0:00"));
         QCOMPARE(score(), QString("25000"));
-        w->form.tmrClock_Timer();
+        w->tick();
         QCOMPARE(time(), QString("0:01"));
         QCOMPARE(score(), QString("24986"));
         tickFrom(1799);
@@ -48,13 +48,32 @@ class ClockTest : public QObject {
         QCOMPARE(score(), QString("0"));
     }
 
-    // The one test that leaves the seconds to the real clock: a loaded machine may let more than
-    // one go by before the test looks.
+    // The one window test that leaves the seconds to the program's own ticker: a loaded machine may
+    // let more than one go by before the test looks.
     void theRealTimerTicks() {
-        w->releaseClock();
+        w.reset();
+        w = std::make_unique<Window>([](FakeServices& s) { s.realClock = true; });
+        startBeginner();
+        QVERIFY(w->form.ClockRunning());
         QTRY_VERIFY_WITH_TIMEOUT(w->form.Model().ElapsedSeconds() >= 1, 10000);
         QVERIFY(time() != QString("0:00"));
         QVERIFY(score().toInt() < 25000);
+    }
+
+    // The program's ticker alone: a whole second to the first tick (a loaded machine only adds to
+    // it; a coarse timer may come 5% early).
+    void programTickerTicksEverySecond() {
+        TimerClockTicker ticker;
+        int ticks = 0;
+        ticker.OnTick([&ticks] { ++ticks; });
+        QElapsedTimer since;
+        since.start();
+        ticker.Start();
+        QVERIFY(ticker.Running());
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 1, 10000);
+        QVERIFY2(since.elapsed() >= 900, qPrintable(QString::number(since.elapsed())));
+        ticker.Stop();
+        QVERIFY(!ticker.Running());
     }
 
     void penalties() {
@@ -68,7 +87,7 @@ class ClockTest : public QObject {
         QTest::mouseClick(w->form.Strip().Option(8), Qt::LeftButton); // pause
         w->form.AddTimePenalty();
         QCOMPARE(time(), QString("5:10"));
-        QVERIFY(!w->form.tmrClock->isActive());
+        QVERIFY(!w->form.ClockRunning());
         // At the very top of the count the clock wraps instead of overflowing.
         w->form.Model().SetElapsedSeconds(2147483600);
         w->form.AddTimePenalty();
@@ -82,7 +101,7 @@ class ClockTest : public QObject {
         QCOMPARE(w->form.GameStatus(), QString("resume"));
         QVERIFY(!w->form.picFrame[3]->isHidden());
         QVERIFY(w->form.picFrame[3]->pixmap().isNull()); // plain cover with the second skin
-        QVERIFY(!w->form.tmrClock->isActive());
+        QVERIFY(!w->form.ClockRunning());
         for (QWidget* b : w->form.cmdSideNav)
             QVERIFY(b->isHidden());
         QVERIFY(w->form.cmdShowOptions->isHidden() && w->form.cmdHideOptions->isHidden());
@@ -101,7 +120,7 @@ class ClockTest : public QObject {
         QTest::mouseClick(w->form.picFrame[3], Qt::LeftButton);
         QCOMPARE(w->form.GameStatus(), QString("pause"));
         QVERIFY(w->form.picFrame[3]->isHidden());
-        QVERIFY(w->form.tmrClock->isActive());
+        QVERIFY(w->form.ClockRunning());
         QCOMPARE(w->form.Model().ElapsedSeconds(), seconds);
         for (QWidget* b : w->form.cmdSideNav)
             QVERIFY(!b->isHidden());

@@ -89,7 +89,7 @@ class HelpTest : public QObject {
         form().tmrClock_Timer();
         const int seconds = form().Model().ElapsedSeconds();
         openHelp();
-        QVERIFY(!form().tmrClock->isActive());
+        QVERIFY(!form().ClockRunning());
         QVERIFY(sideShown().empty());
         QVERIFY(form().cmdShowOptions->isHidden() && form().cmdHideOptions->isHidden());
         QVERIFY(!form().picHelpNav->isHidden() && !form().imgHelpMonkey->isHidden());
@@ -99,7 +99,7 @@ class HelpTest : public QObject {
 
         TestSupport::PressKey(Qt::Key_Right);
         clickOK();
-        QVERIFY(form().tmrClock->isActive());
+        QVERIFY(form().ClockRunning());
         QCOMPARE(form().Model().ElapsedSeconds(), seconds);
         QCOMPARE(sideShown().size(), size_t(9));
         QVERIFY(!form().cmdShowOptions->isHidden() && !form().cmdHideOptions->isHidden());
@@ -124,7 +124,7 @@ class HelpTest : public QObject {
         const QStringList noGame = stripState();
         openHelp();
         clickOK();
-        QVERIFY(!form().tmrClock->isActive());
+        QVERIFY(!form().ClockRunning());
         QCOMPARE(stripState(), noGame);
 
         start(BoardWithOpen({30}));
@@ -135,7 +135,7 @@ class HelpTest : public QObject {
         const QStringList ended = stripState();
         openHelp();
         clickOK();
-        QVERIFY(!form().tmrClock->isActive());
+        QVERIFY(!form().ClockRunning());
         QCOMPARE(stripState(), ended);
         QCOMPARE(Look::TextColour(form().Strip().Option(1)), Look::InactiveColor);
     }
@@ -227,7 +227,7 @@ class HelpTest : public QObject {
         QVERIFY(form().picFrame[3]->isHidden());
         QVERIFY(sideShown().empty());
         clickOK();
-        QVERIFY(form().tmrClock->isActive());
+        QVERIFY(form().ClockRunning());
     }
 
     void okSoundsOnlyWithSoundsOn_data() {

@@ -313,7 +313,6 @@ class LayoutTest : public QObject {
     void startGame(int difficulty) {
         form().mnuDifficulty_Click(difficulty);
         QVERIFY(form().CountClues());
-        form().tmrClock->stop();
     }
 
   private slots:

@@ -110,7 +110,7 @@ class PlayTest : public QObject {
         QCOMPARE(w->form.Model().PuzzleString(), board);
         QCOMPARE(w->form.Model().ElapsedSeconds(), 2);
         QCOMPARE(w->form.Strip().Difficulty()->text(), QString("beginner"));
-        QVERIFY(w->form.tmrClock->isActive());
+        QVERIFY(w->form.ClockRunning());
         // Closing the question counts as "no" too.
         w->whenMessageShows([](frmMessage* box) { box->close(); });
         pickDifficulty(Qt::Key_A);
@@ -296,7 +296,7 @@ class PlayTest : public QObject {
         QCOMPARE(w->form.GameStatus(), QString("SOLVED!"));
         QCOMPARE(w->soundCount(105), 1);
         QCOMPARE(w->soundCount(103), 0);
-        QVERIFY(!w->form.tmrClock->isActive());
+        QVERIFY(!w->form.ClockRunning());
         QCOMPARE(shown, std::vector<QString>{frmMessage::NamePrompt});
         QCOMPARE(Settings()->value("Data/LastSavedName").toString(), QString("Ada"));
         // The entry ranks first in the table, which is shown and written back.

@@ -34,7 +34,6 @@ class ChoosersTest : public QObject {
         f().Model().SetBasePoints(25000);
         f().Model().SetScore(25000);
         f().SetUpBoard(codes);
-        f().tmrClock->stop();
         f().Model().SetElapsedSeconds(seconds);
         f().Model().SetPuzzleChanged(false);
         p->forget();
@@ -194,7 +193,7 @@ class ChoosersTest : public QObject {
         QCOMPARE(f().GameStatus(), QString("SOLVED!"));
         QCOMPARE(p->sounds(SoundId::Solved), 1);
         QCOMPARE(p->messages, std::vector<QString>{frmMessage::NamePrompt});
-        QVERIFY(!f().tmrClock->isActive());
+        QVERIFY(!f().ClockRunning());
     }
 
     // Another cell's marks move the ring there; a middle click only takes the cell.

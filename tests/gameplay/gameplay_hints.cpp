@@ -14,7 +14,6 @@ class HintsTest : public QObject {
     // A beginner game whose clock stands still, so the test owns the seconds.
     void game(int seconds = 0) {
         p->newEasyGame();
-        p->f.tmrClock->stop();
         p->f.Model().SetElapsedSeconds(seconds);
         p->forget();
     }
@@ -88,7 +87,7 @@ class HintsTest : public QObject {
         p->hintMenu(Qt::Key_R);
         QVERIFY(p->openCells().empty());
         QCOMPARE(p->f.GameStatus(), QString("solved"));
-        QVERIFY(!p->f.tmrClock->isActive());
+        QVERIFY(!p->f.ClockRunning());
         QVERIFY(!fillEnabled());
         QVERIFY(clearEnabled()); // unchanged by the last fill
         // No completion: no sound 105, no name prompt, no message at all.
@@ -209,7 +208,7 @@ class HintsTest : public QObject {
         }
         QCOMPARE(p->f.Strip().Score()->text(), QString("0"));
         QCOMPARE(p->f.GameStatus(), QString("solved"));
-        QVERIFY(!p->f.tmrClock->isActive());
+        QVERIFY(!p->f.ClockRunning());
         QVERIFY(fillEnabled()); // unchanged
         QVERIFY(clearEnabled());
         QVERIFY(p->messages.empty());

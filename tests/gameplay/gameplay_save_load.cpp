@@ -150,7 +150,7 @@ class SavedGamesTest : public QObject {
         QVERIFY(p->messages.empty());
         QCOMPARE(p->sounds(106), 1);
         QVERIFY(!f.Model().PuzzleChanged());
-        QVERIFY(f.tmrClock->isActive()); // the game goes on
+        QVERIFY(f.ClockRunning()); // the game goes on
         const QList<QByteArray> lines = ReadFile(path("game.tsy")).split('\n');
         QCOMPARE(lines.size(), 6);
         QCOMPARE(lines[1], score.toLatin1() + "\r");
@@ -307,7 +307,7 @@ class SavedGamesTest : public QObject {
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList("game.tsy"));
         QVERIFY(f.Model().PuzzleChanged());
         QCOMPARE(f.GameStatus(), QString("pause"));
-        QVERIFY(f.tmrClock->isActive());
+        QVERIFY(f.ClockRunning());
 
         p->forget();
         saveAs(path("no such folder/game"));
@@ -341,7 +341,7 @@ class SavedGamesTest : public QObject {
         QCOMPARE(f.Model().ElapsedSeconds(), 1);
         QCOMPARE(f.Strip().Difficulty()->text(), QString("beginner"));
         QCOMPARE(f.GameStatus(), QString("pause"));
-        QVERIFY(f.tmrClock->isActive());
+        QVERIFY(f.ClockRunning());
         QVERIFY(!f.Model().PuzzleChanged());
     }
 
@@ -374,7 +374,6 @@ class CommandLineTest : public QObject {
         explicit Started(const QString& commandLine) {
             boxes.OnShown([this](frmMessage* box) { messages.push_back(box->lblMessage->text()); });
             services.commandLine = commandLine;
-            form.tmrClock->blockSignals(true);
             form.StartCoverTime = 0;
             form.Form_Load();
         }

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -50,7 +49,7 @@ int main(int argc, char** argv) {
         }
     window.Model().SetElapsedSeconds(753);
     window.tmrClock_Timer();
-    window.tmrClock->stop();
+    services.GameClock().Stop();
 
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
