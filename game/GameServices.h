@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 // What the game window asks of the world outside it: sound effects, the
-// settings store, bank puzzles, random numbers, the solver and the clock's
-// tick. The program hands the window ProgramServices; tests hand it a fake.
+// settings store, bank puzzles, random numbers, the solver, the clock's tick
+// and the message box. The program hands the window ProgramServices; tests
+// hand it a fake.
 class GameServices {
   public:
     virtual ~GameServices() = default;
@@ -48,6 +51,11 @@ class GameServices {
     virtual bool PrintImage(const QImage& image) = 0;
     // The game clock's one-second tick.
     virtual ClockTicker& GameClock() = 0;
+    // Runs the game's own message box over `over` until it is answered, and
+    // returns the answer: "yes" or "no" to a question (closing it is "no"),
+    // "okay" to a notice ("" when closed), or the name typed at the name
+    // prompt, which starts from the name stored last.
+    virtual QString ShowMessage(QWidget* over, const QString& text, const QString& mode) = 0;
 };
 
 // The real services: the program's sounds, settings file, banks, random
@@ -70,6 +78,7 @@ class ProgramServices : public GameServices {
     void StopMusic() override;
     bool PrintImage(const QImage& image) override;
     ClockTicker& GameClock() override { return clock_; }
+    QString ShowMessage(QWidget* over, const QString& text, const QString& mode) override;
 
     // The engine's solver, for callers that need it without a window.
     static bool EngineSolve(std::vector<uint8_t>& grid);

@@ -6,6 +6,7 @@
 // and the test program's folder (no songs) unless a test names another.
 // Display switches, the music's end and printing are recorded, not done.
 // The clock ticks only when a test says so, unless it asks for the real one.
+// Messages come up in the real message box unless a test queues answers.
 
 #include "game/GameServices.h"
 
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QSize>
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,6 +63,13 @@ struct FakeServices : GameServices {
     FakeClock clock;
     // The program's own one-second ticker in place of `clock`; set before the window is made.
     bool realClock = false;
+    // While answers are queued, each message takes the first one without a box and is recorded.
+    struct Message {
+        QString text, mode;
+        bool operator==(const Message&) const = default;
+    };
+    std::deque<QString> messageAnswers;
+    std::vector<Message> answeredMessages;
 
     void PlaySound(int id) override { sounds.push_back(id); }
     QString GetSet(const QString& keyPath, const QString& defaultValue,
@@ -96,6 +105,13 @@ struct FakeServices : GameServices {
     ClockTicker& GameClock() override {
         if (realClock) return real.GameClock();
         return clock;
+    }
+    QString ShowMessage(QWidget* over, const QString& text, const QString& mode) override {
+        if (messageAnswers.empty()) return real.ShowMessage(over, text, mode);
+        answeredMessages.push_back({text, mode});
+        const QString answer = messageAnswers.front();
+        messageAnswers.pop_front();
+        return answer;
     }
 
   private:
