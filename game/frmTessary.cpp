@@ -315,11 +315,8 @@ void frmTessary::PlaceWindow() {
 void frmTessary::Form_Load() {
     // 1. Size (640 x 480 pixels); the volume track already measures in pixels.
     setFixedSize(640, 480);
-    // 2.
     services_.RandomizeFromClock();
-    // 3.
     LoadingBoard = true;
-    // 4.
     CreateBoard();
     // 5. The option boxes, the knob and the skin as they were left.
     LoadingOptions = true;
@@ -334,7 +331,6 @@ void frmTessary::Form_Load() {
     }
     // 7. Maximise and restore share one place.
     cmdMaximize->move(cmdRestoreDown->x(), cmdMaximize->y());
-    // 8.
     strip_->ShowVersion(
         QStringLiteral("v%1.%2").arg(TESSARY_VERSION_MAJOR).arg(TESSARY_VERSION_MINOR));
     // 9. Panels over the board, hidden.
@@ -343,7 +339,6 @@ void frmTessary::Form_Load() {
         picFrame[n]->hide();
     }
     picHelpNav->move(512, 101);
-    // 10.
     LastSong = 2;
     MaxHelpPage = 9;
     SongIndex = -1;
@@ -351,7 +346,6 @@ void frmTessary::Form_Load() {
         Platform::TextValue(services_.GetSet(QStringLiteral("LastHelpPage"), QStringLiteral("0")));
     const long long rounded = RoundHalfEven(page);
     HelpPage = rounded < 0 || rounded > MaxHelpPage ? 0 : static_cast<int>(rounded);
-    // 11.
     PlaceWindow();
     // 12. Start cover over the board while the window first appears. It goes
     // a moment after the window is first on the screen, so the player sees
@@ -379,7 +373,6 @@ void frmTessary::Form_Load() {
             PlayNextSong();
         });
     });
-    // 13.
     const QSize display = services_.DisplaySize();
     origScreenW_ = display.width();
     origScreenH_ = display.height();
