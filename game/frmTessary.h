@@ -48,10 +48,8 @@ class frmTessary : public QWidget {
     // the window behind the start cover.
     void Form_Load();
 
-    // The game as it stands; the window only shows it. Changing it directly
-    // (to arrange a position) shows on the next refresh of the window.
+    // The game as it stands; the window only shows it.
     const GameModel& Model() const { return model_; }
-    GameModel& Model() { return model_; }
     // The board's boxes and mark labels as shown.
     const BoardView& Cells() const { return *board_; }
     // The strip right of the board as shown: score, clock, status and options.

@@ -23,23 +23,33 @@
 
 namespace GameTest {
 
-// The game clock for tests: records whether it runs; ticks only on Tick().
+// The game clock for tests: records whether it runs; ticks only on Tick(), or
+// also from the program's own ticker once `realTicks` is set.
 struct FakeClock : ClockTicker {
     bool running = false;
-    int starts = 0;
+    bool realTicks = false;
     std::function<void()> tick;
 
+    FakeClock() {
+        program_.OnTick([this] { Tick(); });
+    }
     void OnTick(std::function<void()> onTick) override { tick = std::move(onTick); }
     void Start() override {
         running = true;
-        ++starts;
+        if (realTicks) program_.Start();
     }
-    void Stop() override { running = false; }
+    void Stop() override {
+        running = false;
+        program_.Stop();
+    }
     bool Running() const override { return running; }
     // One second of the clock, as the real one would tick it: nothing while stopped.
     void Tick() {
         if (running && tick) tick();
     }
+
+  private:
+    TimerClockTicker program_;
 };
 
 struct FakeServices : GameServices {
@@ -61,8 +71,6 @@ struct FakeServices : GameServices {
     // The printer that takes the images instead of the record, when set.
     std::function<bool(const QImage&)> printer;
     FakeClock clock;
-    // The program's own one-second ticker in place of `clock`; set before the window is made.
-    bool realClock = false;
     // While answers are queued, each message takes the first one without a box and is recorded.
     struct Message {
         QString text, mode;
@@ -102,10 +110,7 @@ struct FakeServices : GameServices {
         if (printerPresent) printed.push_back(image);
         return printerPresent;
     }
-    ClockTicker& GameClock() override {
-        if (realClock) return real.GameClock();
-        return clock;
-    }
+    ClockTicker& GameClock() override { return clock; }
     QString ShowMessage(QWidget* over, const QString& text, const QString& mode) override {
         if (messageAnswers.empty()) return real.ShowMessage(over, text, mode);
         answeredMessages.push_back({text, mode});

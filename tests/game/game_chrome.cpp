@@ -393,7 +393,7 @@ class ChromeTest : public QObject {
 
         w = std::make_unique<Window>();
         start();
-        form().Model().SetPuzzleChanged(false);
+        w->save();
         click(form().cmdClose);
         QTRY_VERIFY(closed());
         QVERIFY(w->messages.empty());

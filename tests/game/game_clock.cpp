@@ -10,14 +10,10 @@ class ClockTest : public QObject {
     Q_OBJECT
     std::unique_ptr<Window> w;
 
-    void startBeginner() {
-        w->form.Model().SetBasePoints(25000);
-        w->form.Model().SetScore(25000);
-        w->form.SetUpBoard(BoardWithOpen({10, 20, 30}));
-    }
+    void startBeginner(int seconds = 0) { w->loadBeginner(BoardWithOpen({10, 20, 30}), seconds); }
     void tickFrom(int seconds) {
-        w->form.Model().SetElapsedSeconds(seconds);
-        w->form.tmrClock_Timer();
+        w->reload([seconds](GameModel& game) { game.SetElapsedSeconds(seconds); });
+        w->tick();
     }
     QString time() const { return w->form.Strip().Clock()->text(); }
     QString score() const { return w->form.Strip().Score()->text(); }
@@ -51,8 +47,7 @@ class ClockTest : public QObject {
     // The one window test that leaves the seconds to the program's own ticker: a loaded machine may
     // let more than one go by before the test looks.
     void theRealTimerTicks() {
-        w.reset();
-        w = std::make_unique<Window>([](FakeServices& s) { s.realClock = true; });
+        w->services.clock.realTicks = true;
         startBeginner();
         QVERIFY(w->form.ClockRunning());
         QTRY_VERIFY_WITH_TIMEOUT(w->form.Model().ElapsedSeconds() >= 1, 10000);
@@ -77,19 +72,20 @@ class ClockTest : public QObject {
     }
 
     void penalties() {
-        w->form.Model().SetElapsedSeconds(3400);
+        startBeginner(3400);
         w->form.AddTimePenalty();
         QCOMPARE(w->form.Model().ElapsedSeconds(), 3700);
         QCOMPARE(time(), QString("1:01:40"));
         QCOMPARE(score(), QString("0"));
         // While stopped the penalty still counts and shows; the clock stays stopped.
-        w->form.Model().SetElapsedSeconds(10);
+        startBeginner(10);
         QTest::mouseClick(w->form.Strip().Option(8), Qt::LeftButton); // pause
         w->form.AddTimePenalty();
         QCOMPARE(time(), QString("5:10"));
         QVERIFY(!w->form.ClockRunning());
         // At the very top of the count the clock wraps instead of overflowing.
-        w->form.Model().SetElapsedSeconds(2147483600);
+        QTest::mouseClick(w->form.Strip().Option(8), Qt::LeftButton); // resume
+        startBeginner(2147483600);
         w->form.AddTimePenalty();
         QCOMPARE(w->form.Model().ElapsedSeconds(), 0);
     }

@@ -35,11 +35,7 @@ class HelpTest : public QObject {
     frmTessary& form() { return w->form; }
     const HelpPanel& help() { return form().Help(); }
     bool helpShown() { return !form().picFrame[2]->isHidden(); }
-    void start(const QString& codes) {
-        form().Model().SetBasePoints(25000);
-        form().Model().SetScore(25000);
-        form().SetUpBoard(codes);
-    }
+    void start(const QString& codes) { w->loadBeginner(codes); }
     void openHelp() {
         QVERIFY(form().cmdSideNav[HelpButton]->isVisible());
         QTest::mouseClick(form().cmdSideNav[HelpButton], Qt::LeftButton);

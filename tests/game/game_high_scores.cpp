@@ -30,11 +30,7 @@ class HighScoresTest : public QObject {
         QVERIFY(form().cmdSideNav[index]->isVisible());
         QTest::mouseClick(form().cmdSideNav[index], Qt::LeftButton);
     }
-    void start(const QString& codes) {
-        form().Model().SetBasePoints(25000);
-        form().Model().SetScore(25000);
-        form().SetUpBoard(codes);
-    }
+    void start(const QString& codes) { w->loadBeginner(codes); }
     Table table() {
         Table rows;
         for (int i = 0; i < 10; ++i) {

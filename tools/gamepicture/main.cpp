@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
             window.Cells().Box(i)->setText(QString(window.Model().PuzzleString().at(i)));
             ++typed;
         }
-    window.Model().SetElapsedSeconds(753);
-    window.tmrClock_Timer();
+    for (int second = 0; second < 754; ++second)
+        window.tmrClock_Timer();
     services.GameClock().Stop();
 
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
