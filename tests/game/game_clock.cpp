@@ -37,10 +37,10 @@ class ClockTest : public QObject {
         tickFrom(3598);
         QCOMPARE(time(), QString("59:59"));
         QCOMPARE(score(), QString("7"));
-        w->form.tmrClock_Timer();
+        w->tick();
         QCOMPARE(time(), QString("1:00:00"));
         QCOMPARE(score(), QString("0"));
-        w->form.tmrClock_Timer();
+        w->tick();
         QCOMPARE(score(), QString("0"));
     }
 
