@@ -11,7 +11,6 @@
 #include "game/frmTessary.h"
 
 #include <QAction>
-#include <QTimer>
 
 void frmTessary::ShowClock() {
     strip_->ShowClock(model_.ElapsedSeconds());
@@ -52,13 +51,13 @@ void frmTessary::StartGame() {
     model_.Start();
     ShowClock();
     PlaySoundEffect(SoundId::Start);
-    tmrClock->start();
+    services_.GameClock().Start();
     strip_->ShowGameStarted();
     ShowStatus();
 }
 
 void frmTessary::EndGame(const QString& statusText) {
-    tmrClock->stop();
+    services_.GameClock().Stop();
     model_.SetStatus(StatusOf(statusText));
     strip_->ShowGameEnded();
     ShowStatus();

@@ -10,12 +10,15 @@
 #include "game/frmTessary.h"
 
 #include <QCheckBox>
-#include <QTimer>
 
 void frmTessary::tmrClock_Timer() {
     model_.Tick();
     ShowClock();
     ShowScore();
+}
+
+bool frmTessary::ClockRunning() const {
+    return services_.GameClock().Running();
 }
 
 void frmTessary::AddTimePenalty() {
@@ -46,7 +49,7 @@ void frmTessary::TogglePause() {
         Frame(CoverFrame)->setFocus();
         side_->ShowOptionsTab()->hide();
         side_->HideOptionsTab()->hide();
-        tmrClock->stop();
+        services_.GameClock().Stop();
         model_.SetStatus(PlayStatus::Paused);
         ShowStatus();
     } else {
@@ -59,7 +62,7 @@ void frmTessary::TogglePause() {
         if (OptionsShown) ShowOptionsColumn(true, 0);
         side_->ShowOptionsTab()->show();
         side_->HideOptionsTab()->setVisible(OptionsShown);
-        tmrClock->start();
+        services_.GameClock().Start();
         model_.SetStatus(PlayStatus::Running);
         ShowStatus();
         GiveBackFocusAfterPause();

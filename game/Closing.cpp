@@ -24,7 +24,7 @@ QString TrueFalse(bool value) {
 void frmTessary::cmdClose_Click() {
     if (closing_ || unloaded_) return;
     CloseChoosers();
-    tmrClock->stop();
+    services_.GameClock().Stop();
     const PlayStatus status = model_.Status();
     const bool running = status == PlayStatus::Running;
     if (model_.PuzzleChanged() && IsShown(strip_->Option(8)) &&
@@ -33,7 +33,7 @@ void frmTessary::cmdClose_Click() {
                 QLatin1String("yes") &&
             !SaveBeforeExit()) {
             // Not saved: the game goes on as it was.
-            if (running) tmrClock->start();
+            if (running) services_.GameClock().Start();
             return;
         }
     }

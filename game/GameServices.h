@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ClockTicker.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -8,9 +10,12 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 // What the game window asks of the world outside it: sound effects, the
-// settings store, bank puzzles, random numbers and the solver. The program
-// hands the window ProgramServices; tests hand it a fake.
+// settings store, bank puzzles, random numbers, the solver, the clock's tick
+// and the message box. The program hands the window ProgramServices; tests
+// hand it a fake.
 class GameServices {
   public:
     virtual ~GameServices() = default;
@@ -48,6 +53,13 @@ class GameServices {
     virtual int StartCoverMilliseconds() = 0;
     // Milliseconds a download may take: a silent server does not freeze the game.
     virtual int DownloadTimeLimitMilliseconds() = 0;
+    // The game clock's one-second tick.
+    virtual ClockTicker& GameClock() = 0;
+    // Runs the game's own message box over `over` until it is answered, and
+    // returns the answer: "yes" or "no" to a question (closing it is "no"),
+    // "okay" to a notice ("" when closed), or the name typed at the name
+    // prompt, which starts from the name stored last.
+    virtual QString ShowMessage(QWidget* over, const QString& text, const QString& mode) = 0;
 };
 
 // The real services: the program's sounds, settings file, banks, random
@@ -71,7 +83,12 @@ class ProgramServices : public GameServices {
     bool PrintImage(const QImage& image) override;
     int StartCoverMilliseconds() override;
     int DownloadTimeLimitMilliseconds() override;
+    ClockTicker& GameClock() override { return clock_; }
+    QString ShowMessage(QWidget* over, const QString& text, const QString& mode) override;
 
     // The engine's solver, for callers that need it without a window.
     static bool EngineSolve(std::vector<uint8_t>& grid);
+
+  private:
+    TimerClockTicker clock_;
 };

@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -36,7 +35,7 @@ void frmTessary::ShowPanel(int n) {
         help_->Index()->show();
         lblHelpPages_Click(HelpPage);
     }
-    tmrClock->stop();
+    services_.GameClock().Stop();
     side_->ShowOptionsTab()->hide();
     side_->HideOptionsTab()->hide();
     Frame(n)->show();
@@ -55,7 +54,7 @@ void frmTessary::HidePanel(int n) {
         help_->Index()->hide();
     }
     // Only a game in play runs its clock again.
-    if (CountClues() && model_.Status() == PlayStatus::Running) tmrClock->start();
+    if (CountClues() && model_.Status() == PlayStatus::Running) services_.GameClock().Start();
     side_->ShowOptionsTab()->show();
     side_->HideOptionsTab()->setVisible(OptionsShown);
 }

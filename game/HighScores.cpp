@@ -6,8 +6,6 @@
 #include "game/frmTessary.h"
 #include "game/modSort.h"
 
-#include <QTimer>
-
 void frmTessary::RefreshHighScores() {
     static const QString keepCaps = QStringLiteral("KeepCaps");
     using namespace HighScoreRows;
@@ -26,11 +24,11 @@ void frmTessary::RefreshHighScores() {
 
 void frmTessary::ShowHighScores() {
     RefreshHighScores();
-    tmrClock->stop();
+    services_.GameClock().Stop();
     Frame(ScoresFrame)->show();
 }
 
 void frmTessary::HideHighScores() {
-    if (GameStatus() == StatusText::Running) tmrClock->start();
+    if (GameStatus() == StatusText::Running) services_.GameClock().Start();
     Frame(ScoresFrame)->hide();
 }

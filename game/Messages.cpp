@@ -8,12 +8,17 @@
 #include <QCheckBox>
 
 QString frmTessary::ShowMessage(const QString& text, const QString& mode) {
-    frmMessage message(this);
-    message.SetMessage(text, mode);
     PlaySoundEffect(SoundId::Message);
+    MsgAnswer = services_.ShowMessage(this, text, mode);
+    return MsgAnswer;
+}
+
+QString ProgramServices::ShowMessage(QWidget* over, const QString& text, const QString& mode) {
+    frmMessage message(over);
+    message.SetMessage(text, mode);
     if (text == frmMessage::NamePrompt)
-        message.ShowNameField(services_.GetSet(QStringLiteral("Data/LastSavedName"), QString(),
-                                               QStringLiteral("KeepCaps")));
+        message.ShowNameField(
+            GetSet(QStringLiteral("Data/LastSavedName"), QString(), QStringLiteral("KeepCaps")));
     message.exec();
     return MsgAnswer;
 }

@@ -13,7 +13,6 @@
 
 #include <QLabel>
 #include <QRegularExpressionValidator>
-#include <QTimer>
 
 namespace {
 // The base points of a puzzle the player typed in.
@@ -67,7 +66,7 @@ void frmTessary::mnuEnterPuzzle_Click() {
     int entry = 6;
     ShowSideNav(false, entry);
     ShowOptionsColumn(false, 0);
-    tmrClock->stop();
+    services_.GameClock().Stop();
     strip_->Score()->hide();
     strip_->Difficulty()->hide();
     side_->ShowOptionsTab()->hide();
@@ -131,7 +130,7 @@ void frmTessary::CancelEnteredPuzzle() {
     model_.SetScore(0);
     ShowScore();
     strip_->Score()->hide();
-    tmrClock->stop();
+    services_.GameClock().Stop();
 
     LoadingBoard = true;
     SetClueOnlyEntry(false);

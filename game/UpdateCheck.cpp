@@ -83,12 +83,12 @@ bool frmTessary::DownloadFile(const QString& address, const QString& localPath) 
 
     // The player waits for the answer as for a call that blocks: the clock, whose tick comes
     // through the event loop, stands still meanwhile, and input waits until the check is done.
-    const bool clockRan = tmrClock->isActive();
-    tmrClock->stop();
+    const bool clockRan = ClockRunning();
+    services_.GameClock().Stop();
     limit.start(services_.DownloadTimeLimitMilliseconds());
     if (!reply->isFinished()) wait.exec(QEventLoop::ExcludeUserInputEvents);
     limit.stop();
-    if (clockRan) tmrClock->start();
+    if (clockRan) services_.GameClock().Start();
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) return false;

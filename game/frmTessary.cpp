@@ -87,6 +87,9 @@ frmTessary::frmTessary(GameServices& services, QWidget* parent)
 }
 
 frmTessary::~frmTessary() {
+    // The ticker outlives the window.
+    services_.GameClock().Stop();
+    services_.GameClock().OnTick({});
     LeaveProgramEnd();
 }
 
@@ -111,10 +114,7 @@ void frmTessary::BuildLayout() {
     BuildButtons();
     BuildMenus();
 
-    tmrClock = new QTimer(this);
-    tmrClock->setObjectName(QStringLiteral("tmrClock"));
-    tmrClock->setInterval(1000);
-    connect(tmrClock, &QTimer::timeout, this, &frmTessary::tmrClock_Timer);
+    services_.GameClock().OnTick([this] { tmrClock_Timer(); });
     tmrSongCheck = new QTimer(this);
     tmrSongCheck->setObjectName(QStringLiteral("tmrSongCheck"));
     tmrSongCheck->setInterval(250);
@@ -253,11 +253,8 @@ void frmTessary::PlaceWindow() {
 void frmTessary::Form_Load() {
     // 1. Size (640 x 480 pixels); the volume track already measures in pixels.
     setFixedSize(640, 480);
-    // 2.
     services_.RandomizeFromClock();
-    // 3.
     LoadingBoard = true;
-    // 4.
     CreateBoard();
     // 5. The option boxes, the knob and the skin as they were left.
     LoadingOptions = true;
@@ -272,7 +269,6 @@ void frmTessary::Form_Load() {
     }
     // 7. Maximise and restore share one place.
     titles_->Maximize()->move(titles_->RestoreDown()->x(), titles_->Maximize()->y());
-    // 8.
     strip_->ShowVersion(
         QStringLiteral("v%1.%2").arg(TESSARY_VERSION_MAJOR).arg(TESSARY_VERSION_MINOR));
     // 9. Panels over the board, hidden.
@@ -281,7 +277,6 @@ void frmTessary::Form_Load() {
         Frame(n)->hide();
     }
     help_->Index()->move(512, 101);
-    // 10.
     LastSong = 2;
     MaxHelpPage = 9;
     SongIndex = -1;
@@ -289,7 +284,6 @@ void frmTessary::Form_Load() {
         Platform::TextValue(services_.GetSet(QStringLiteral("LastHelpPage"), QStringLiteral("0")));
     const long long rounded = RoundHalfEven(page);
     HelpPage = rounded < 0 || rounded > MaxHelpPage ? 0 : static_cast<int>(rounded);
-    // 11.
     PlaceWindow();
     // 12. Start cover over the board while the window first appears. It goes
     // a moment after the window is first on the screen, so the player sees
@@ -317,7 +311,6 @@ void frmTessary::Form_Load() {
             PlayNextSong();
         });
     });
-    // 13.
     const QSize display = services_.DisplaySize();
     origScreenW_ = display.width();
     origScreenH_ = display.height();

@@ -52,10 +52,8 @@ class frmTessary : public QWidget {
     // the window behind the start cover.
     void Form_Load();
 
-    // The game as it stands; the window only shows it. Changing it directly
-    // (to arrange a position) shows on the next refresh of the window.
+    // The game as it stands; the window only shows it.
     const GameModel& Model() const { return model_; }
-    GameModel& Model() { return model_; }
     // The board's boxes and mark labels as shown.
     const BoardView& Cells() const { return *board_; }
     // The strip right of the board as shown: score, clock, status and options.
@@ -69,9 +67,6 @@ class frmTessary : public QWidget {
     const CoverView& Cover() const { return *cover_; }
     // The check that starts the next song when one ends; it runs while a song is open.
     const QTimer& SongCheck() const { return *tmrSongCheck; }
-
-    // --- controls --------------------------------------------------------
-    QTimer* tmrClock = nullptr;
 
     // --- board and game state ----------------------------------------
     // Sets the board up from a board string of 81 cell codes and starts the game.
@@ -97,6 +92,8 @@ class frmTessary : public QWidget {
 
     // --- clock, score, pause ------------------------------------------
     void tmrClock_Timer();
+    // Whether the clock ticks: a game in play, not paused or covered.
+    bool ClockRunning() const;
     void AddTimePenalty();
     void TogglePause();
     void picFrame_Click(int index);

@@ -5,6 +5,8 @@
 // own folder), the real random numbers and solver unless a test replaces them,
 // and the test program's folder (no songs) unless a test names another.
 // Display switches, the music's end and printing are recorded, not done.
+// The clock ticks only when a test says so, unless it asks for the real one.
+// Messages come up in the real message box unless a test queues answers.
 
 #include "game/GameServices.h"
 
@@ -14,11 +16,41 @@
 #include <QScreen>
 #include <QSize>
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace GameTest {
+
+// The game clock for tests: records whether it runs; ticks only on Tick(), or
+// also from the program's own ticker once `realTicks` is set.
+struct FakeClock : ClockTicker {
+    bool running = false;
+    bool realTicks = false;
+    std::function<void()> tick;
+
+    FakeClock() {
+        program_.OnTick([this] { Tick(); });
+    }
+    void OnTick(std::function<void()> onTick) override { tick = std::move(onTick); }
+    void Start() override {
+        running = true;
+        if (realTicks) program_.Start();
+    }
+    void Stop() override {
+        running = false;
+        program_.Stop();
+    }
+    bool Running() const override { return running; }
+    // One second of the clock, as the real one would tick it: nothing while stopped.
+    void Tick() {
+        if (running && tick) tick();
+    }
+
+  private:
+    TimerClockTicker program_;
+};
 
 struct FakeServices : GameServices {
     std::vector<int> sounds;
@@ -40,6 +72,14 @@ struct FakeServices : GameServices {
     std::function<bool(const QImage&)> printer;
     int startCoverMilliseconds = 400;
     int downloadTimeLimitMilliseconds = 20000;
+    FakeClock clock;
+    // While answers are queued, each message takes the first one without a box and is recorded.
+    struct Message {
+        QString text, mode;
+        bool operator==(const Message&) const = default;
+    };
+    std::deque<QString> messageAnswers;
+    std::vector<Message> answeredMessages;
 
     void PlaySound(int id) override { sounds.push_back(id); }
     QString GetSet(const QString& keyPath, const QString& defaultValue,
@@ -74,6 +114,14 @@ struct FakeServices : GameServices {
     }
     int StartCoverMilliseconds() override { return startCoverMilliseconds; }
     int DownloadTimeLimitMilliseconds() override { return downloadTimeLimitMilliseconds; }
+    ClockTicker& GameClock() override { return clock; }
+    QString ShowMessage(QWidget* over, const QString& text, const QString& mode) override {
+        if (messageAnswers.empty()) return real.ShowMessage(over, text, mode);
+        answeredMessages.push_back({text, mode});
+        const QString answer = messageAnswers.front();
+        messageAnswers.pop_front();
+        return answer;
+    }
 
   private:
     ProgramServices real;

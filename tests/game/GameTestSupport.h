@@ -9,9 +9,11 @@
 #include "game/CellBox.h"
 #include "game/ClickLabel.h"
 #include "game/CoverView.h"
+#include "game/GameModel.h"
 #include "game/HelpPanel.h"
 #include "game/HighScorePanel.h"
 #include "game/PlayMenus.h"
+#include "game/SavedGameFile.h"
 #include "game/SideColumnView.h"
 #include "game/StripView.h"
 #include "game/TitleButtonsView.h"
@@ -75,6 +77,7 @@ struct Window {
     frmTessary form{services};
     std::vector<int>& sounds = services.sounds;
     std::vector<QString> messages; // texts shown through the message box
+    QTemporaryDir files;           // the saved games a test opens or saves
 
     // `prepare` sets the services up before the window loads (a folder of songs, say).
     explicit Window(const std::function<void(FakeServices&)>& prepare = {}) {
@@ -83,10 +86,6 @@ struct Window {
         if (prepare) prepare(services);
         boxes.OnShown([this](frmMessage* box) { messages.push_back(box->lblMessage->text()); });
         services.bank = [](int) { return std::string(Bank); };
-        // The real one-second clock ticks at the pace of the machine, so a loaded machine adds
-        // seconds a test does not expect. It keeps running as the game sets it, but its ticks go
-        // nowhere: tests that count seconds tick it themselves with tmrClock_Timer().
-        form.tmrClock->blockSignals(true);
         form.Form_Load();
         form.activateWindow();
         if (!QTest::qWaitForWindowActive(&form)) qWarning("game window not active");
@@ -95,8 +94,38 @@ struct Window {
             qWarning("start cover still up");
         sounds.clear();
     }
-    // Lets the real clock's ticks through, for the test of the clock itself.
-    void releaseClock() { form.tmrClock->blockSignals(false); }
+    // One second of the game clock, when it runs. The fake clock ticks only so: the real one
+    // ticks at the pace of the machine, and a loaded machine adds seconds a test does not expect.
+    void tick() { services.clock.Tick(); }
+    // Opens `game` the way a player opens a saved game: written to a file, which carries board,
+    // score, difficulty, clock and marks, and loaded into the window.
+    void load(const GameModel& game) {
+        const QString path = files.filePath(QStringLiteral("arranged.tsy"));
+        QVERIFY(SavedGameFile::WriteFile(path, SavedGameFile::Write(game)));
+        const size_t shown = messages.size();
+        form.LoadGame(path);
+        QCOMPARE(messages.size(), shown); // the file was taken
+    }
+    // A beginner game of the board string `codes` (as SetUpBoard takes it) at full score, with
+    // `seconds` on the clock, opened from a saved game.
+    void loadBeginner(const QString& codes, int seconds = 0) {
+        GameModel game;
+        game.SetUp(codes);
+        game.SetPuzzleString(codes);
+        game.SetDifficulty(QStringLiteral("beginner"), 25000);
+        game.SetScore(25000);
+        game.SetElapsedSeconds(seconds);
+        load(game);
+    }
+    // The game on the board saved and opened again, changed on the way by `change` (its clock,
+    // score, board string or marks).
+    void reload(const std::function<void(GameModel&)>& change) {
+        GameModel game = form.Model();
+        change(game);
+        load(game);
+    }
+    // Saves the game as the player does: it counts as unchanged afterwards.
+    void save() { QVERIFY(form.SaveGame(files.filePath(QStringLiteral("saved.tsy")))); }
     int soundCount(int id) const { return int(std::count(sounds.begin(), sounds.end(), id)); }
     // The solution digit of an open cell, read from the board string.
     QString solution(int cell) const { return QString(form.Model().PuzzleString().at(cell)); }

@@ -47,7 +47,7 @@ class BoardTest : public QObject {
         QVERIFY(w.form.TitleButtons().RestoreDown()->isHidden());
         QCOMPARE(w.form.TitleButtons().Maximize()->pos(), QPoint(556, 0));
         QVERIFY(w.form.Strip().Option(8)->isHidden());
-        QVERIFY(!w.form.tmrClock->isActive());
+        QVERIFY(!w.form.ClockRunning());
         for (int i = 0; i < 81; ++i)
             QVERIFY(w.form.Cells().Box(i)->isHidden());
         for (int l = 0; l < 243; ++l) {
@@ -140,7 +140,6 @@ class BoardTest : public QObject {
         }
         QCOMPARE(w.form.Strip().Option(1)->palette().color(QPalette::WindowText),
                  QColor(220, 124, 200));
-        QCOMPARE(w.form.tmrClock->interval(), 1000);
         QCOMPARE(w.form.SongCheck().interval(), 250);
         // No Music folder beside the tests: no song, so no song check.
         QVERIFY(!w.form.SongCheck().isActive());
@@ -289,7 +288,7 @@ class BoardTest : public QObject {
         QVERIFY(!w->form.Menus().ClearSolvedSquares()->isEnabled());
         QCOMPARE(w->form.GameStatus(), QString("pause"));
         QVERIFY(!w->form.Strip().Option(8)->isHidden());
-        QVERIFY(w->form.tmrClock->isActive());
+        QVERIFY(w->form.ClockRunning());
         QVERIFY(w->form.Model().PuzzleChanged());
         QCOMPARE(w->soundCount(101), 1);
         QCOMPARE(w->form.Strip().Clock()->text(), QString("0:00"));
@@ -370,7 +369,7 @@ class BoardTest : public QObject {
         auto w = std::make_unique<Window>();
         setBoard(w, QString(81, ' '));
         w->form.EndGame("SOLVED!");
-        QVERIFY(!w->form.tmrClock->isActive());
+        QVERIFY(!w->form.ClockRunning());
         QVERIFY(w->form.Strip().Underscore(4)->isHidden());
         QCOMPARE(w->form.Strip().Option(1)->palette().color(QPalette::WindowText),
                  QColor(220, 124, 200));

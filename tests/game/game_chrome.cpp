@@ -367,7 +367,7 @@ class ChromeTest : public QObject {
         QTRY_COMPARE(w->messages.size(), size_t(1));
         QCOMPARE(w->messages[0], QString("Save puzzle before exit?"));
         QVERIFY(!closed());
-        QCOMPARE(form().tmrClock->isActive(), !paused);
+        QCOMPARE(form().ClockRunning(), !paused);
         // "no" closes without saving.
         w->whenMessageShows([](frmMessage* box) { QTest::keyClick(box, Qt::Key_N); });
         closeWindow();
@@ -397,7 +397,7 @@ class ChromeTest : public QObject {
 
         w = std::make_unique<Window>();
         start();
-        form().Model().SetPuzzleChanged(false);
+        w->save();
         click(form().TitleButtons().Close());
         QTRY_VERIFY(closed());
         QVERIFY(w->messages.empty());

@@ -2,7 +2,7 @@
 #include "GameTestSupport.h"
 
 #include <QCheckBox>
-#include <QTimer>
+#include <QElapsedTimer>
 
 using namespace GameTest;
 
@@ -10,14 +10,10 @@ class ClockTest : public QObject {
     Q_OBJECT
     std::unique_ptr<Window> w;
 
-    void startBeginner() {
-        w->form.Model().SetBasePoints(25000);
-        w->form.Model().SetScore(25000);
-        w->form.SetUpBoard(BoardWithOpen({10, 20, 30}));
-    }
+    void startBeginner(int seconds = 0) { w->loadBeginner(BoardWithOpen({10, 20, 30}), seconds); }
     void tickFrom(int seconds) {
-        w->form.Model().SetElapsedSeconds(seconds);
-        w->form.tmrClock_Timer();
+        w->reload([seconds](GameModel& game) { game.SetElapsedSeconds(seconds); });
+        w->tick();
     }
     QString time() const { return w->form.Strip().Clock()->text(); }
     QString score() const { return w->form.Strip().Score()->text(); }
@@ -33,7 +29,7 @@ class ClockTest : public QObject {
     void ticksShowTimeAndScore() {
         QCOMPARE(time(), QString("0:00"));
         QCOMPARE(score(), QString("25000"));
-        w->form.tmrClock_Timer();
+        w->tick();
         QCOMPARE(time(), QString("0:01"));
         QCOMPARE(score(), QString("24986"));
         tickFrom(1799);
@@ -41,36 +37,55 @@ class ClockTest : public QObject {
         tickFrom(3598);
         QCOMPARE(time(), QString("59:59"));
         QCOMPARE(score(), QString("7"));
-        w->form.tmrClock_Timer();
+        w->tick();
         QCOMPARE(time(), QString("1:00:00"));
         QCOMPARE(score(), QString("0"));
-        w->form.tmrClock_Timer();
+        w->tick();
         QCOMPARE(score(), QString("0"));
     }
 
-    // The one test that leaves the seconds to the real clock: a loaded machine may let more than
-    // one go by before the test looks.
+    // The one window test that leaves the seconds to the program's own ticker: a loaded machine may
+    // let more than one go by before the test looks.
     void theRealTimerTicks() {
-        w->releaseClock();
+        w->services.clock.realTicks = true;
+        startBeginner();
+        QVERIFY(w->form.ClockRunning());
         QTRY_VERIFY_WITH_TIMEOUT(w->form.Model().ElapsedSeconds() >= 1, 10000);
         QVERIFY(time() != QString("0:00"));
         QVERIFY(score().toInt() < 25000);
     }
 
+    // The program's ticker alone: a whole second to the first tick (a loaded machine only adds to
+    // it; a coarse timer may come 5% early).
+    void programTickerTicksEverySecond() {
+        TimerClockTicker ticker;
+        int ticks = 0;
+        ticker.OnTick([&ticks] { ++ticks; });
+        QElapsedTimer since;
+        since.start();
+        ticker.Start();
+        QVERIFY(ticker.Running());
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 1, 10000);
+        QVERIFY2(since.elapsed() >= 900, qPrintable(QString::number(since.elapsed())));
+        ticker.Stop();
+        QVERIFY(!ticker.Running());
+    }
+
     void penalties() {
-        w->form.Model().SetElapsedSeconds(3400);
+        startBeginner(3400);
         w->form.AddTimePenalty();
         QCOMPARE(w->form.Model().ElapsedSeconds(), 3700);
         QCOMPARE(time(), QString("1:01:40"));
         QCOMPARE(score(), QString("0"));
         // While stopped the penalty still counts and shows; the clock stays stopped.
-        w->form.Model().SetElapsedSeconds(10);
+        startBeginner(10);
         QTest::mouseClick(w->form.Strip().Option(8), Qt::LeftButton); // pause
         w->form.AddTimePenalty();
         QCOMPARE(time(), QString("5:10"));
-        QVERIFY(!w->form.tmrClock->isActive());
+        QVERIFY(!w->form.ClockRunning());
         // At the very top of the count the clock wraps instead of overflowing.
-        w->form.Model().SetElapsedSeconds(2147483600);
+        QTest::mouseClick(w->form.Strip().Option(8), Qt::LeftButton); // resume
+        startBeginner(2147483600);
         w->form.AddTimePenalty();
         QCOMPARE(w->form.Model().ElapsedSeconds(), 0);
     }
@@ -82,7 +97,7 @@ class ClockTest : public QObject {
         QCOMPARE(w->form.GameStatus(), QString("resume"));
         QVERIFY(!w->form.Cover().Frame()->isHidden());
         QVERIFY(w->form.Cover().Frame()->pixmap().isNull()); // plain cover with the second skin
-        QVERIFY(!w->form.tmrClock->isActive());
+        QVERIFY(!w->form.ClockRunning());
         for (int i = 0; i < SideColumnView::ButtonCount; ++i)
             QVERIFY(w->form.Side().Button(i)->isHidden());
         QVERIFY(w->form.Side().ShowOptionsTab()->isHidden() &&
@@ -102,7 +117,7 @@ class ClockTest : public QObject {
         QTest::mouseClick(w->form.Cover().Frame(), Qt::LeftButton);
         QCOMPARE(w->form.GameStatus(), QString("pause"));
         QVERIFY(w->form.Cover().Frame()->isHidden());
-        QVERIFY(w->form.tmrClock->isActive());
+        QVERIFY(w->form.ClockRunning());
         QCOMPARE(w->form.Model().ElapsedSeconds(), seconds);
         for (int i = 0; i < SideColumnView::ButtonCount; ++i)
             QVERIFY(!w->form.Side().Button(i)->isHidden());

@@ -35,11 +35,7 @@ class HelpTest : public QObject {
     frmTessary& form() { return w->form; }
     const HelpPanel& help() { return form().Help(); }
     bool helpShown() { return !form().Help().Frame()->isHidden(); }
-    void start(const QString& codes) {
-        form().Model().SetBasePoints(25000);
-        form().Model().SetScore(25000);
-        form().SetUpBoard(codes);
-    }
+    void start(const QString& codes) { w->loadBeginner(codes); }
     void openHelp() {
         QVERIFY(form().Side().Button(HelpButton)->isVisible());
         QTest::mouseClick(form().Side().Button(HelpButton), Qt::LeftButton);
@@ -89,7 +85,7 @@ class HelpTest : public QObject {
         form().tmrClock_Timer();
         const int seconds = form().Model().ElapsedSeconds();
         openHelp();
-        QVERIFY(!form().tmrClock->isActive());
+        QVERIFY(!form().ClockRunning());
         QVERIFY(sideShown().empty());
         QVERIFY(form().Side().ShowOptionsTab()->isHidden() &&
                 form().Side().HideOptionsTab()->isHidden());
@@ -100,7 +96,7 @@ class HelpTest : public QObject {
 
         TestSupport::PressKey(Qt::Key_Right);
         clickOK();
-        QVERIFY(form().tmrClock->isActive());
+        QVERIFY(form().ClockRunning());
         QCOMPARE(form().Model().ElapsedSeconds(), seconds);
         QCOMPARE(sideShown().size(), size_t(9));
         QVERIFY(!form().Side().ShowOptionsTab()->isHidden() &&
@@ -126,7 +122,7 @@ class HelpTest : public QObject {
         const QStringList noGame = stripState();
         openHelp();
         clickOK();
-        QVERIFY(!form().tmrClock->isActive());
+        QVERIFY(!form().ClockRunning());
         QCOMPARE(stripState(), noGame);
 
         start(BoardWithOpen({30}));
@@ -137,7 +133,7 @@ class HelpTest : public QObject {
         const QStringList ended = stripState();
         openHelp();
         clickOK();
-        QVERIFY(!form().tmrClock->isActive());
+        QVERIFY(!form().ClockRunning());
         QCOMPARE(stripState(), ended);
         QCOMPARE(Look::TextColour(form().Strip().Option(1)), Look::InactiveColor);
     }
@@ -232,7 +228,7 @@ class HelpTest : public QObject {
         QVERIFY(form().Cover().Frame()->isHidden());
         QVERIFY(sideShown().empty());
         clickOK();
-        QVERIFY(form().tmrClock->isActive());
+        QVERIFY(form().ClockRunning());
     }
 
     void okSoundsOnlyWithSoundsOn_data() {

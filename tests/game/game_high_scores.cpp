@@ -30,11 +30,7 @@ class HighScoresTest : public QObject {
         QVERIFY(form().Side().Button(index)->isVisible());
         QTest::mouseClick(form().Side().Button(index), Qt::LeftButton);
     }
-    void start(const QString& codes) {
-        form().Model().SetBasePoints(25000);
-        form().Model().SetScore(25000);
-        form().SetUpBoard(codes);
-    }
+    void start(const QString& codes) { w->loadBeginner(codes); }
     Table table() {
         Table rows;
         for (int i = 0; i < 10; ++i) {
@@ -129,7 +125,7 @@ class HighScoresTest : public QObject {
         // Closing the table after the game ended leaves the clock stopped.
         clickSide(HighsButton);
         QVERIFY(!tableShown());
-        QVERIFY(!form().tmrClock->isActive());
+        QVERIFY(!form().ClockRunning());
     }
 
     // Stored rows and a new entry in the work list's slot 13, then Highs!.
@@ -199,15 +195,15 @@ class HighScoresTest : public QObject {
 
     void theClockWaitsWhileTheTableIsShown() {
         start(BoardWithOpen({0, 1, 2}));
-        QVERIFY(form().tmrClock->isActive());
+        QVERIFY(form().ClockRunning());
         form().tmrClock_Timer();
         const int seconds = form().Model().ElapsedSeconds();
         clickSide(HighsButton);
-        QVERIFY(!form().tmrClock->isActive());
+        QVERIFY(!form().ClockRunning());
         // The board under the table still takes its keys.
         QVERIFY(form().BoardKeysAllowed());
         clickSide(HighsButton);
-        QVERIFY(form().tmrClock->isActive());
+        QVERIFY(form().ClockRunning());
         QCOMPARE(form().Model().ElapsedSeconds(), seconds);
 
         // Pausing with the table up closes it; resume restarts the clock.
@@ -215,16 +211,16 @@ class HighScoresTest : public QObject {
         QTest::mouseClick(form().Strip().Option(8), Qt::LeftButton);
         QCOMPARE(form().GameStatus(), QString("resume"));
         QVERIFY(!tableShown());
-        QVERIFY(!form().tmrClock->isActive());
+        QVERIFY(!form().ClockRunning());
         QTest::mouseClick(form().Strip().Option(8), Qt::LeftButton);
-        QVERIFY(form().tmrClock->isActive());
+        QVERIFY(form().ClockRunning());
     }
 
     // Before any game there is no clock to start when the table closes.
     void noClockBeforeTheFirstGame() {
         clickSide(HighsButton);
         clickSide(HighsButton);
-        QVERIFY(!form().tmrClock->isActive());
+        QVERIFY(!form().ClockRunning());
     }
 
     // Every other side button closes the table first.
@@ -233,12 +229,12 @@ class HighScoresTest : public QObject {
         clickSide(HighsButton);
         clickSide(LoadButton);
         QVERIFY(!tableShown());
-        QVERIFY(form().tmrClock->isActive());
+        QVERIFY(form().ClockRunning());
         clickSide(HighsButton);
         clickSide(HelpButton);
         QVERIFY(!tableShown());
         QVERIFY(!form().Help().Frame()->isHidden());
-        QVERIFY(!form().tmrClock->isActive());
+        QVERIFY(!form().ClockRunning());
     }
 };
 

@@ -313,7 +313,6 @@ class LayoutTest : public QObject {
     void startGame(int difficulty) {
         form().mnuDifficulty_Click(difficulty);
         QVERIFY(form().CountClues());
-        form().tmrClock->stop();
     }
 
   private slots:
@@ -347,8 +346,8 @@ class LayoutTest : public QObject {
         QFETCH(int, seconds);
         openColumn();
         startGame(difficulty);
-        form().Model().SetElapsedSeconds(seconds - 1);
-        form().tmrClock_Timer();
+        w->reload([seconds](GameModel& game) { game.SetElapsedSeconds(seconds - 1); });
+        w->tick();
         QCOMPARE(form().Model().ElapsedSeconds(), seconds);
         state = QStringLiteral("running %1 at %2 s")
                     .arg(form().Strip().Difficulty()->text())

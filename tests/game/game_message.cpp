@@ -1,5 +1,6 @@
 // The game's message box: answers by key and click, closing, the name field.
 #include "GameTestSupport.h"
+#include "game/SoundIds.h"
 
 using namespace GameTest;
 
@@ -137,6 +138,26 @@ class MessageTest : public QObject {
         QCOMPARE(empty, QString());
         const QString closed = ask(frmMessage::NamePrompt, "", [](frmMessage* b) { b->close(); });
         QCOMPARE(closed, QString("Ann"));
+    }
+
+    // Answers queued in the services go back without a box and stay in MsgAnswer, as a box's
+    // answer does; the box's sound still plays. With the queue empty the box comes up again.
+    void queuedAnswersShowNoBox() {
+        using Message = FakeServices::Message;
+        w->services.messageAnswers = {"no", "Ada"};
+        QCOMPARE(w->form.ShowMessage("Say goodbye to puzzle now?", "yn"), QString("no"));
+        QCOMPARE(MsgAnswer, QString("no"));
+        QCOMPARE(w->form.ShowMessage(frmMessage::NamePrompt, QString()), QString("Ada"));
+        QCOMPARE(MsgAnswer, QString("Ada"));
+        QVERIFY(w->messages.empty());
+        QVERIFY(w->services.answeredMessages ==
+                (std::vector<Message>{{"Say goodbye to puzzle now?", "yn"},
+                                      {frmMessage::NamePrompt, QString()}}));
+        QCOMPARE(w->soundCount(SoundId::Message), 2);
+        const QString answer = ask("Whoops!  That not fit.", QString(),
+                                   [](frmMessage* box) { QTest::keyClick(box, Qt::Key_Return); });
+        QCOMPARE(answer, QString("okay"));
+        QCOMPARE(w->messages, std::vector<QString>{"Whoops!  That not fit."});
     }
 };
 

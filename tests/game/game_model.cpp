@@ -79,6 +79,12 @@ class ModelTest : public QObject {
         model.SetUp(QString(81, ' '));
         QCOMPARE(model.Enter(0, QChar('7')), GameModel::Entry::Accepted);
         QCOMPARE(model.At(0).Text(), QString("7"));
+        // Nor without a board string at all, as while an own puzzle is typed in: any character.
+        model.SetUp(QString::fromLatin1(Codes));
+        model.SetPuzzleString(QString());
+        const int open = 2; // a 4 in Codes
+        QCOMPARE(model.Enter(open, QChar('q')), GameModel::Entry::Accepted);
+        QCOMPARE(model.At(open).Text(), QString("q"));
     }
 
     void clearFilledOpensOnlyFilledCells() {

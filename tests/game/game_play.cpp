@@ -23,10 +23,8 @@ class PlayTest : public QObject {
     std::unique_ptr<Window> w;
     std::vector<QString> shown; // texts of the message boxes
 
-    void start(const QString& codes, int basePoints = 25000) {
-        w->form.Model().SetBasePoints(basePoints);
-        w->form.Model().SetScore(basePoints);
-        w->form.SetUpBoard(codes);
+    void start(const QString& codes, int seconds = 0) {
+        w->loadBeginner(codes, seconds);
         w->sounds.clear();
     }
     // Picks a difficulty the way the player does: side button, then the menu key.
@@ -112,7 +110,7 @@ class PlayTest : public QObject {
         QCOMPARE(w->form.Model().PuzzleString(), board);
         QCOMPARE(w->form.Model().ElapsedSeconds(), 2);
         QCOMPARE(w->form.Strip().Difficulty()->text(), QString("beginner"));
-        QVERIFY(w->form.tmrClock->isActive());
+        QVERIFY(w->form.ClockRunning());
         // Closing the question counts as "no" too.
         w->whenMessageShows([](frmMessage* box) { box->close(); });
         pickDifficulty(Qt::Key_A);
@@ -139,7 +137,7 @@ class PlayTest : public QObject {
 
     void rightDigitStaysAsTheEntry() {
         start(BoardWithOpen({10, 20}));
-        w->form.Model().SetPuzzleChanged(false);
+        w->save();
         w->type(10, w->solution(10));
         QCOMPARE(w->form.Cells().Box(10)->text(), w->solution(10));
         QVERIFY(!w->form.Cells().Box(10)->isHidden());
@@ -158,10 +156,9 @@ class PlayTest : public QObject {
     }
     void wrongCharactersAreRefused() {
         QFETCH(QString, typed);
-        start(BoardWithOpen({10, 20}));
+        start(BoardWithOpen({10, 20}), 42);
         if (typed == "x") typed = QString::number(w->solution(10).toInt() % 9 + 1);
-        w->form.Model().SetElapsedSeconds(42);
-        w->form.Model().SetPuzzleChanged(false);
+        w->save();
         QString inCellWhileShown;
         w->whenMessageShows(
             [&](frmMessage* box) {
@@ -186,10 +183,10 @@ class PlayTest : public QObject {
     void anyCharacterWithoutAStoredSolution() {
         QString codes = BoardWithOpen({10, 20, 30});
         codes[10] = ' ';
+        codes[20] = ' ';
         start(codes);
         w->type(10, "7");
         QCOMPARE(w->form.Cells().Box(10)->text(), QString("7"));
-        w->form.Model().SetPuzzleString(QString()); // as while an own puzzle is typed in
         w->type(20, "q");
         QCOMPARE(w->form.Cells().Box(20)->text(), QString("q"));
     }
@@ -301,7 +298,7 @@ class PlayTest : public QObject {
         QCOMPARE(w->form.GameStatus(), QString("SOLVED!"));
         QCOMPARE(w->soundCount(105), 1);
         QCOMPARE(w->soundCount(103), 0);
-        QVERIFY(!w->form.tmrClock->isActive());
+        QVERIFY(!w->form.ClockRunning());
         QCOMPARE(shown, std::vector<QString>{frmMessage::NamePrompt});
         QCOMPARE(Settings()->value("Data/LastSavedName").toString(), QString("Ada"));
         // The entry ranks first in the table, which is shown and written back.
@@ -312,27 +309,34 @@ class PlayTest : public QObject {
     }
 
     void completionAfterAHintIsLowerCase() {
-        start(BoardWithOpen({30}));
-        w->form.Model().SetCleanSolve(false); // a hint filled a square
+        start(BoardWithOpen({30, 40}));
+        // A hint fills one of the two squares, at a time penalty.
+        QTest::mouseClick(w->form.Side().Button(4), Qt::LeftButton);
+        QTRY_VERIFY(w->form.mnuPopupHint->isVisible());
+        QTest::keyClick(w->form.mnuPopupHint, Qt::Key_R);
+        QTRY_VERIFY(!w->form.mnuPopupHint->isVisible());
+        const int last = w->firstOpenCell();
+        QVERIFY(last == 30 || last == 40);
+        const QString score = w->form.Strip().Score()->text();
+        QVERIFY(score.toInt() < 25000);
         w->whenMessageShows(
             [](frmMessage* box) {
                 box->txtName->clear();
                 QTest::keyClick(box->txtName, Qt::Key_Return);
             },
             &shown);
-        w->type(30, w->solution(30));
+        w->type(last, w->solution(last));
         QCOMPARE(w->form.GameStatus(), QString("solved"));
         QCOMPARE(shown.size(), size_t(1));
         QCOMPARE(Settings()->value("Data/LastSavedName").toString(), QString());
         QCOMPARE(w->form.Scores().Name(0), QString());
-        QCOMPARE(w->form.Scores().Score(0), QString("25000"));
-        QCOMPARE(Settings()->value("Data/0").toString(), QString("25000,"));
+        QCOMPARE(w->form.Scores().Score(0), score);
+        QCOMPARE(Settings()->value("Data/0").toString(), score + ",");
     }
 
     void noNameAtScoreZero() {
-        start(BoardWithOpen({30}));
-        w->form.Model().SetElapsedSeconds(3599);
-        w->form.tmrClock_Timer();
+        start(BoardWithOpen({30}), 3599);
+        w->tick();
         QCOMPARE(w->form.Strip().Score()->text(), QString("0"));
         w->type(30, w->solution(30));
         QCOMPARE(w->form.GameStatus(), QString("SOLVED!"));

@@ -141,16 +141,16 @@ class UpdateCheckTest : public QObject {
         bool clockRanDuringDownload = true;
         QStringList filesDuringDownload;
         server->onRequest = [&] {
-            clockRanDuringDownload = w->form.tmrClock->isActive();
+            clockRanDuringDownload = w->form.ClockRunning();
             filesDuringDownload = leftInTemp();
         };
         bool clockRanUnderMessage = false;
         if (!message.isEmpty())
             w->whenMessageShows([&](frmMessage* box) {
-                clockRanUnderMessage = w->form.tmrClock->isActive();
+                clockRanUnderMessage = w->form.ClockRunning();
                 QVERIFY(TestSupport::ClickChild(box, "lblOkay"));
             });
-        QVERIFY(w->form.tmrClock->isActive());
+        QVERIFY(w->form.ClockRunning());
 
         clickUpdate();
 
@@ -160,7 +160,7 @@ class UpdateCheckTest : public QObject {
         QVERIFY(filesDuringDownload[0].startsWith("tessver"));
         QCOMPARE(leftInTemp(), QStringList{});
         QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + "/tessver.txt"));
-        QVERIFY(w->form.tmrClock->isActive());
+        QVERIFY(w->form.ClockRunning());
         if (message.isEmpty()) {
             QVERIFY(w->messages.empty());
             QVERIFY(notice() && notice()->isVisible());
@@ -194,16 +194,16 @@ class UpdateCheckTest : public QObject {
         QCOMPARE(w->messages, std::vector<QString>{NoConnection});
         QVERIFY(!notice());
         QCOMPARE(leftInTemp(), QStringList{});
-        QVERIFY(w->form.tmrClock->isActive());
+        QVERIFY(w->form.ClockRunning());
     }
 
     // A stopped clock stays stopped through the check.
     void stoppedClockStaysStopped() {
-        w->form.tmrClock->stop();
+        w->services.clock.Stop();
         server->file = Tenths(OwnTimesTen) + "," + Page.toLatin1();
         clickUpdate();
         QCOMPARE(w->messages, std::vector<QString>{Newest});
-        QVERIFY(!w->form.tmrClock->isActive());
+        QVERIFY(!w->form.ClockRunning());
     }
 
     // "download!" opens the page and ends the game without asking; the close control only

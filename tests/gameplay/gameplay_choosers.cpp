@@ -31,12 +31,8 @@ class ChoosersTest : public QObject {
     // A beginner game on the test bank with only `open` cells to find; the clock stands still at
     // `seconds` so the test owns the time.
     void start(const QString& codes, int seconds = 0) {
-        f().Model().SetBasePoints(25000);
-        f().Model().SetScore(25000);
-        f().SetUpBoard(codes);
-        f().tmrClock->stop();
-        f().Model().SetElapsedSeconds(seconds);
-        f().Model().SetPuzzleChanged(false);
+        p->w.loadBeginner(codes, seconds);
+        p->w.save();
         p->forget();
     }
     void start(std::initializer_list<int> open, int seconds = 0) {
@@ -193,7 +189,7 @@ class ChoosersTest : public QObject {
         QCOMPARE(f().GameStatus(), QString("SOLVED!"));
         QCOMPARE(p->sounds(SoundId::Solved), 1);
         QCOMPARE(p->messages, std::vector<QString>{frmMessage::NamePrompt});
-        QVERIFY(!f().tmrClock->isActive());
+        QVERIFY(!f().ClockRunning());
     }
 
     // Another cell's marks move the ring there; a middle click only takes the cell.
@@ -241,7 +237,7 @@ class ChoosersTest : public QObject {
     // change of the game.
     void pickDuringEntryIsAClue() {
         p->enterOwnPuzzle();
-        f().Model().SetPuzzleChanged(false);
+        p->w.save();
         p->forget();
         clickMarks(5);
         QVERIFY(f().Ring().IsShown());
@@ -295,7 +291,7 @@ class ChoosersTest : public QObject {
         QVERIFY(f().Pad().TileMarked(0) && f().Pad().TileMarked(2));
         QVERIFY(f().Pad().IsShown());
         for (Qt::Key other : {Qt::Key_Left, Qt::Key_A, Qt::Key_Escape}) {
-            f().Model().SetPuzzleChanged(false);
+            p->w.save();
             key(other);
             QCOMPARE(marksOf(10), QString("1 3      "));
             QVERIFY(f().Model().PuzzleChanged());
@@ -386,7 +382,7 @@ class ChoosersTest : public QObject {
         clickMarks(40, Qt::RightButton);
         key(Qt::Key_2); // the player's own mark, which auto-mark replaces
         key(Qt::Key_X);
-        f().Model().SetPuzzleChanged(false);
+        p->w.save();
         QTest::mouseClick(f().Strip().Option(1), Qt::LeftButton);
         QCOMPARE(labels(40), (QStringList{"1 3", "   ", "7 9"}));
         QCOMPARE(f().GetMarks(), candidateMarks());

@@ -72,9 +72,7 @@ class FocusTest : public QObject {
         QVERIFY(!cell(expected)->isHidden());
     }
     void start(std::initializer_list<int> open) {
-        f().Model().SetBasePoints(25000);
-        f().Model().SetScore(25000);
-        f().SetUpBoard(BoardWithOpen(open));
+        w->loadBeginner(BoardWithOpen(open));
         w->sounds.clear();
     }
     void closeMenu(QMenu* menu) {

@@ -14,8 +14,7 @@ class HintsTest : public QObject {
     // A beginner game whose clock stands still, so the test owns the seconds.
     void game(int seconds = 0) {
         p->newEasyGame();
-        p->f.tmrClock->stop();
-        p->f.Model().SetElapsedSeconds(seconds);
+        p->w.reload([seconds](GameModel& game) { game.SetElapsedSeconds(seconds); });
         p->forget();
     }
     std::vector<int> blueCells() const {
@@ -65,7 +64,7 @@ class HintsTest : public QObject {
 
     void hintsKeepTheChangedFlag() {
         game();
-        p->f.Model().SetPuzzleChanged(false);
+        p->w.save();
         p->hintMenu(Qt::Key_R);
         QVERIFY(!p->f.Model().PuzzleChanged());
         p->hintMenu(Qt::Key_C);
@@ -88,7 +87,7 @@ class HintsTest : public QObject {
         p->hintMenu(Qt::Key_R);
         QVERIFY(p->openCells().empty());
         QCOMPARE(p->f.GameStatus(), QString("solved"));
-        QVERIFY(!p->f.tmrClock->isActive());
+        QVERIFY(!p->f.ClockRunning());
         QVERIFY(!fillEnabled());
         QVERIFY(clearEnabled()); // unchanged by the last fill
         // No completion: no sound 105, no name prompt, no message at all.
@@ -158,7 +157,7 @@ class HintsTest : public QObject {
         QString codes = p->f.Model().PuzzleString();
         for (int cell : open)
             if (cell != known) codes[cell] = ' ';
-        p->f.Model().SetPuzzleString(codes);
+        p->w.reload([&codes](GameModel& game) { game.SetPuzzleString(codes); });
         p->hintMenu(Qt::Key_R);
         QCOMPARE(blueCells(), std::vector<int>{known});
         QCOMPARE(p->f.GameStatus(), QString("pause")); // open cells remain
@@ -209,7 +208,7 @@ class HintsTest : public QObject {
         }
         QCOMPARE(p->f.Strip().Score()->text(), QString("0"));
         QCOMPARE(p->f.GameStatus(), QString("solved"));
-        QVERIFY(!p->f.tmrClock->isActive());
+        QVERIFY(!p->f.ClockRunning());
         QVERIFY(fillEnabled()); // unchanged
         QVERIFY(clearEnabled());
         QVERIFY(p->messages.empty());

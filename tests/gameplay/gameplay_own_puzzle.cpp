@@ -53,7 +53,7 @@ class OwnPuzzleTest : public QObject {
         QVERIFY(f.Strip().Difficulty()->isHidden());
         QVERIFY(f.Side().ShowOptionsTab()->isHidden());
         QVERIFY(f.Side().HideOptionsTab()->isHidden());
-        QVERIFY(!f.tmrClock->isActive());
+        QVERIFY(!f.ClockRunning());
 
         // Only the digits 1 to 9 go in, in the clue colour.
         QTest::keyClicks(f.Cells().Box(0), "a0 -");
@@ -105,7 +105,7 @@ class OwnPuzzleTest : public QObject {
         QCOMPARE(f.Model().BasePoints(), 25000);
         QCOMPARE(f.Strip().Score()->text(), QString("25000"));
         QCOMPARE(f.GameStatus(), QString("pause"));
-        QVERIFY(f.tmrClock->isActive());
+        QVERIFY(f.ClockRunning());
         QCOMPARE(p->sounds(101), 1);
         QVERIFY(f.Menus().FillRandomSquare()->isEnabled());
         QVERIFY(!f.Menus().ClearSolvedSquares()->isEnabled());
@@ -256,7 +256,7 @@ class OwnPuzzleTest : public QObject {
         QCOMPARE(p->sounds(103), 81);
         QVERIFY(p->messages.empty());
         QVERIFY(p->f.InEntryMode());
-        QVERIFY(!p->f.tmrClock->isActive());
+        QVERIFY(!p->f.ClockRunning());
     }
 
     void cancelLeavesAnEmptyBoard() {

@@ -5,6 +5,8 @@
 
 #include "dialogs/clsDIALOGS.h"
 #include "game/Look.h"
+#include "game/MarkPadView.h"
+#include "game/PickerRules.h"
 #include "game/SavedGameFile.h"
 #include "game/modMain.h"
 #include "tests/dialogs/FakeDialogHost.h"
@@ -127,10 +129,14 @@ class SavedGamesTest : public QObject {
         p->w.type(typed, p->w.solution(typed));
         p->hintMenu(Qt::Key_R); // the program fills a random square
         const int marked = p->openCells().back();
-        f.Model().ToggleMark(marked, 2);
-        f.Model().ToggleMark(marked, 9);
-        f.Cells().MarkLabel(marked, 0)->setText(f.Model().MarkRow(marked, 0));
-        f.Cells().MarkLabel(marked, 2)->setText(f.Model().MarkRow(marked, 2));
+        // Marks 2 and 9 by the pad's tiles, then the pad closed.
+        QTest::mouseClick(f.Cells().MarkLabel(marked, 1), Qt::RightButton);
+        QTRY_VERIFY(f.Pad().IsShown());
+        for (int tile : {1, 8, Pickers::PadClose})
+            QTest::mouseClick(f.Pad().Tile(tile), Qt::LeftButton);
+        QVERIFY(!f.Pad().IsShown());
+        QCOMPARE(f.Model().MarkRow(marked, 0), QString(" 2 "));
+        QCOMPARE(f.Model().MarkRow(marked, 2), QString("  9"));
         for (int s = 0; s < 7; ++s)
             f.tmrClock_Timer();
         const QStringList seen = BoardSeen(f);
@@ -150,7 +156,7 @@ class SavedGamesTest : public QObject {
         QVERIFY(p->messages.empty());
         QCOMPARE(p->sounds(106), 1);
         QVERIFY(!f.Model().PuzzleChanged());
-        QVERIFY(f.tmrClock->isActive()); // the game goes on
+        QVERIFY(f.ClockRunning()); // the game goes on
         const QList<QByteArray> lines = ReadFile(path("game.tsy")).split('\n');
         QCOMPARE(lines.size(), 6);
         QCOMPARE(lines[1], score.toLatin1() + "\r");
@@ -307,7 +313,7 @@ class SavedGamesTest : public QObject {
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList("game.tsy"));
         QVERIFY(f.Model().PuzzleChanged());
         QCOMPARE(f.GameStatus(), QString("pause"));
-        QVERIFY(f.tmrClock->isActive());
+        QVERIFY(f.ClockRunning());
 
         p->forget();
         saveAs(path("no such folder/game"));
@@ -330,7 +336,7 @@ class SavedGamesTest : public QObject {
         const int typed = p->openCells().front();
         p->w.type(typed, p->w.solution(typed));
         f.tmrClock_Timer();
-        f.Model().SetPuzzleChanged(false);
+        p->w.save();
         const QStringList seen = BoardSeen(f);
         const QString puzzle = f.Model().PuzzleString();
         p->forget();
@@ -341,7 +347,7 @@ class SavedGamesTest : public QObject {
         QCOMPARE(f.Model().ElapsedSeconds(), 1);
         QCOMPARE(f.Strip().Difficulty()->text(), QString("beginner"));
         QCOMPARE(f.GameStatus(), QString("pause"));
-        QVERIFY(f.tmrClock->isActive());
+        QVERIFY(f.ClockRunning());
         QVERIFY(!f.Model().PuzzleChanged());
     }
 
@@ -374,7 +380,6 @@ class CommandLineTest : public QObject {
         explicit Started(const QString& commandLine) {
             boxes.OnShown([this](frmMessage* box) { messages.push_back(box->lblMessage->text()); });
             services.commandLine = commandLine;
-            form.tmrClock->blockSignals(true);
             services.startCoverMilliseconds = 0;
             form.Form_Load();
         }

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -48,9 +47,9 @@ int main(int argc, char** argv) {
             window.Cells().Box(i)->setText(QString(window.Model().PuzzleString().at(i)));
             ++typed;
         }
-    window.Model().SetElapsedSeconds(753);
-    window.tmrClock_Timer();
-    window.tmrClock->stop();
+    for (int second = 0; second < 754; ++second)
+        window.tmrClock_Timer();
+    services.GameClock().Stop();
 
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
