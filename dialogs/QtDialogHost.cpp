@@ -1,6 +1,8 @@
 #include "dialogs/QtDialogHost.h"
 
 #include "dialogs/DialogText.h"
+#include "services/LateModule.h"
+#include "services/printing/PrintingModule.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -12,9 +14,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
@@ -221,15 +220,18 @@ PageSetupAnswer QtDialogHost::pageSetup(QWidget* owner, const PageSetup& page) {
     const QPageSize size(QSizeF(page.paperWidth / 1000.0, page.paperHeight / 1000.0),
                          QPageSize::Inch);
     const bool landscape = page.paperWidth > page.paperHeight;
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setPageLayout(QPageLayout(size,
-                                      landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                      margins, QPageLayout::Inch, minimum));
+    QPageLayout layout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, margins,
+                       QPageLayout::Inch, minimum);
 
-    QPageSetupDialog dialog(&printer, owner);
-    if (dialog.exec() != QDialog::Accepted) return answer;
+    // The print library comes with its module; without it no dialog can be shown.
+    const auto dialog = LateFunction<PrintingModule::PageSetupDialog>(
+        PrintingModule::Name, PrintingModule::PageSetupDialogSymbol);
+    if (!dialog) {
+        answer.failureCode = DialogFailure;
+        return answer;
+    }
+    if (!dialog(owner, layout)) return answer;
 
-    const QPageLayout layout = printer.pageLayout();
     const QRectF paper = layout.fullRect(QPageLayout::Inch);
     const QMarginsF chosen = layout.margins(QPageLayout::Inch);
     answer.accepted = true;
@@ -249,9 +251,13 @@ PrintDialogAnswer QtDialogHost::printDialog(QWidget* owner) {
         answer.failureCode = DialogFailure;
         return answer;
     }
-    QPrinter printer;
-    QPrintDialog dialog(&printer, owner);
-    answer.accepted = dialog.exec() == QDialog::Accepted;
+    const auto dialog = LateFunction<PrintingModule::PrintDialog>(
+        PrintingModule::Name, PrintingModule::PrintDialogSymbol);
+    if (!dialog) {
+        answer.failureCode = DialogFailure;
+        return answer;
+    }
+    answer.accepted = dialog(owner);
     return answer;
 }
 

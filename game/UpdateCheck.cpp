@@ -5,17 +5,13 @@
 #include "game/frmTessary.h"
 #include "game/frmUpdate.h"
 #include "game/modTessary.h"
+#include "services/LateModule.h"
+#include "services/network/NetworkModule.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTemporaryFile>
 #include <QTimer>
-
-#include <memory>
 
 namespace {
 
@@ -68,31 +64,20 @@ bool frmTessary::DownloadFile(const QString& address, const QString& localPath) 
     QFile file(localPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
 
-    QNetworkAccessManager network;
-    const std::unique_ptr<QNetworkReply> reply(
-        network.get(QNetworkRequest(QUrl(address, QUrl::StrictMode))));
-    QEventLoop wait;
-    QTimer limit;
-    limit.setSingleShot(true);
-    connect(&limit, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
-    connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
-            [&reply](qint64 received, qint64) {
-                if (received > MaxVersionFileBytes) reply->abort();
-            });
-    connect(reply.get(), &QNetworkReply::finished, &wait, &QEventLoop::quit);
+    // Without the network module the check fails as without a connection.
+    const auto get =
+        LateFunction<NetworkModule::WebGet>(NetworkModule::Name, NetworkModule::WebGetSymbol);
+    if (!get) return false;
+    QByteArray body;
 
     // The player waits for the answer as for a call that blocks: the clock, whose tick comes
     // through the event loop, stands still meanwhile, and input waits until the check is done.
     const bool clockRan = ClockRunning();
     services_.GameClock().Stop();
-    limit.start(services_.DownloadTimeLimitMilliseconds());
-    if (!reply->isFinished()) wait.exec(QEventLoop::ExcludeUserInputEvents);
-    limit.stop();
+    const bool fetched =
+        get(address, services_.DownloadTimeLimitMilliseconds(), MaxVersionFileBytes, body);
     if (clockRan) services_.GameClock().Start();
 
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) return false;
-    const QByteArray body = reply->read(MaxVersionFileBytes + 1);
-    if (body.size() > MaxVersionFileBytes) return false;
+    if (!fetched) return false;
     return file.write(body) == body.size() && file.flush();
 }

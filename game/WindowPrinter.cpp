@@ -1,25 +1,12 @@
 #include "game/WindowPrinter.h"
 
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include "services/LateModule.h"
+#include "services/printing/PrintingModule.h"
 
 bool PrintOnDefaultPrinter(const QImage& image, const QString& documentName) {
+    // Nothing to print needs no print library.
     if (image.isNull()) return false;
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return false;
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(documentName);
-    printer.setPageOrientation(image.width() > image.height() ? QPageLayout::Landscape
-                                                              : QPageLayout::Portrait);
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    const QRect page = painter.viewport();
-    const QSize fitted = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-    const QRect target(page.x() + (page.width() - fitted.width()) / 2,
-                       page.y() + (page.height() - fitted.height()) / 2, fitted.width(),
-                       fitted.height());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, image);
-    return painter.end();
+    const auto print = LateFunction<PrintingModule::PrintImage>(PrintingModule::Name,
+                                                                PrintingModule::PrintImageSymbol);
+    return print && print(image, documentName);
 }
