@@ -4,11 +4,14 @@
 #include "engine/Random.h"
 #include "game/BoardView.h"
 #include "game/CellBox.h"
+#include "game/ClickLabel.h"
+#include "game/CoverView.h"
 #include "game/GameServices.h"
 #include "game/Platform.h"
 #include "game/frmTessary.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -20,6 +23,8 @@ struct SilentServices : ProgramServices {
     void PlaySound(int) override {}
     // The picture's own argument names no saved game.
     QString CommandLinePath() override { return QString(); }
+    // The picture shows the board, not the start cover.
+    int StartCoverMilliseconds() override { return 0; }
 };
 } // namespace
 
@@ -37,6 +42,9 @@ int main(int argc, char** argv) {
     SilentServices services;
     frmTessary window(services);
     window.Form_Load();
+    QDeadlineTimer coverGone(10000);
+    while (!window.Cover().Frame()->isHidden() && !coverGone.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     Randomize(20261214);
     window.mnuDifficulty_Click(1);
     // A few right digits in the first open cells, and some minutes on the clock.
