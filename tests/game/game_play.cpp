@@ -312,9 +312,10 @@ class PlayTest : public QObject {
         start(BoardWithOpen({30, 40}));
         // A hint fills one of the two squares, at a time penalty.
         QTest::mouseClick(w->form.Side().Button(4), Qt::LeftButton);
-        QTRY_VERIFY(w->form.mnuPopupHint->isVisible());
-        QTest::keyClick(w->form.mnuPopupHint, Qt::Key_R);
-        QTRY_VERIFY(!w->form.mnuPopupHint->isVisible());
+        QTRY_VERIFY(w->form.Menus().HintMenu()->isVisible());
+        // The open menu holds the keyboard.
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_R);
+        QTRY_VERIFY(!w->form.Menus().HintMenu()->isVisible());
         const int last = w->firstOpenCell();
         QVERIFY(last == 30 || last == 40);
         const QString score = w->form.Strip().Score()->text();
