@@ -117,7 +117,7 @@ void frmTessary::StepVolume(int direction) {
 }
 
 void frmTessary::FirstCellKey() {
-    if (CountClues() && strip_->Option(8)->text() == QLatin1String("pause")) {
+    if (CountClues() && GameStatus() == StatusText::Running) {
         // The walk from the last cell wraps round to the first open one.
         txtCell_KeyDown(80, KeyCode::Right, 0);
         return;

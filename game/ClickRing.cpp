@@ -12,7 +12,7 @@
 #include <QCheckBox>
 
 bool frmTessary::ClickRingOn() const {
-    return strip_->ClickRingBox()->isChecked();
+    return options_.clickRing;
 }
 
 QPoint frmTessary::CellCorner(int cell) const {

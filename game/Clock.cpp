@@ -43,7 +43,7 @@ void frmTessary::TogglePause() {
         ShowSideNav(false, all);
         ShowOptionsColumn(false, 7);
         Frame(CoverFrame)
-            ->setPixmap(strip_->SkinBox()->isChecked() ? Platform::Picture(175) : QPixmap());
+            ->setPixmap(options_.firstSkin ? Platform::Picture(175) : QPixmap());
         Frame(CoverFrame)->show();
         // The cover hides the board, so the cells give up the keyboard.
         Frame(CoverFrame)->setFocus();

@@ -46,7 +46,7 @@ void frmTessary::cmdClose_Click() {
         services_.SaveSet(QStringLiteral("ScreenPos/Top"), QString::number(y() * TwipsPerPixelY()));
     }
     Frame(CoverFrame)
-        ->setPixmap(strip_->SkinBox()->isChecked() ? Platform::Picture(175) : QPixmap());
+        ->setPixmap(options_.firstSkin ? Platform::Picture(175) : QPixmap());
     Frame(CoverFrame)->show();
     Frame(ScoresFrame)->hide();
     cover_->Loading()->show();

@@ -21,7 +21,7 @@ constexpr int SecondSkinPicture = 102;
 } // namespace
 
 void frmTessary::ShowHelpBackground(bool help) {
-    if (strip_->SkinBox()->isChecked()) return;
+    if (options_.firstSkin) return;
     skinPicture_ = Platform::Picture(help ? FirstSkinPicture : SecondSkinPicture);
     update();
 }
