@@ -42,8 +42,7 @@ void frmTessary::TogglePause() {
         int all = 0;
         ShowSideNav(false, all);
         ShowOptionsColumn(false, 7);
-        Frame(CoverFrame)
-            ->setPixmap(options_.firstSkin ? Platform::Picture(175) : QPixmap());
+        Frame(CoverFrame)->setPixmap(options_.firstSkin ? Platform::Picture(175) : QPixmap());
         Frame(CoverFrame)->show();
         // The cover hides the board, so the cells give up the keyboard.
         Frame(CoverFrame)->setFocus();

@@ -45,8 +45,7 @@ void frmTessary::cmdClose_Click() {
                           QString::number(x() * TwipsPerPixelX()));
         services_.SaveSet(QStringLiteral("ScreenPos/Top"), QString::number(y() * TwipsPerPixelY()));
     }
-    Frame(CoverFrame)
-        ->setPixmap(options_.firstSkin ? Platform::Picture(175) : QPixmap());
+    Frame(CoverFrame)->setPixmap(options_.firstSkin ? Platform::Picture(175) : QPixmap());
     Frame(CoverFrame)->show();
     Frame(ScoresFrame)->hide();
     cover_->Loading()->show();
