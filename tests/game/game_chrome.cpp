@@ -43,7 +43,9 @@ class ChromeTest : public QObject {
     // A closed message box leaves no window active on the offscreen platform,
     // where a window system would give the game window the keyboard back.
     void alt(Qt::Key key) {
-        if (!QApplication::activeWindow()) {
+        // A menu that just closed hands the activation back late; a key pressed before that
+        // would open its menu only for the late activation to close it again.
+        if (!QApplication::activePopupWidget() && QApplication::activeWindow() != form().window()) {
             form().window()->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(form().window()));
         }
