@@ -30,7 +30,7 @@ BoardView::BoardView(QWidget* host) : QObject(host), host_(host) {
     for (int k = 0; k < 3; ++k) {
         auto* label = new ClickLabel(QString::fromLatin1(MarkRows[k]), host);
         label->setObjectName(QStringLiteral("lblViewPos%1").arg(k));
-        label->setGeometry(121, 65 + 13 * k, 40, 13);
+        label->setGeometry(Origin.x() + 1, Origin.y() + 1 + 13 * k, 40, 13);
         label->setFont(marks);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         label->setAttribute(Qt::WA_TranslucentBackground);
@@ -38,7 +38,7 @@ BoardView::BoardView(QWidget* host) : QObject(host), host_(host) {
         marks_[k] = label;
     }
     auto* cell = new CellBox(0, host);
-    cell->setGeometry(120, 64, 41, 41);
+    cell->setGeometry(QRect(Origin, QSize(41, 41)));
     cell->setFont(Look::Font(QStringLiteral("Japan"), 20.25, false));
     cell->setAlignment(Qt::AlignCenter);
     cell->setMaxLength(1);

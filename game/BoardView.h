@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 
 #include <array>
 
@@ -18,6 +19,9 @@ class BoardView : public QObject {
   public:
     // Lays out box 0 and its three mark labels on `host`; Create() makes the rest from them.
     explicit BoardView(QWidget* host);
+
+    // Box 0's top left corner on the host: the board's, and that of the panels over it.
+    static constexpr QPoint Origin{120, 64};
 
     // Creates boxes 1..80 and labels 3..242 from box 0 and its labels, row by row, every one
     // hidden and empty; the labels at the bottom of the window, the boxes right under `above`.

@@ -39,7 +39,6 @@ bool WindowSystemPlacesWindows() {
 } // namespace
 
 void frmTessary::ConnectChrome() {
-    strip_->Clock()->installEventFilter(this);
     for (int i = 0; i < AcceleratorKey::Count; ++i)
         connect(cmdHidden_[i], &QPushButton::clicked, this, [this, i] { cmdHidden_Click(i); });
 }

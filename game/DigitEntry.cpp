@@ -139,6 +139,7 @@ void frmTessary::changeEvent(QEvent* event) {
 }
 
 void frmTessary::CloseBoxesLeftBehind() {
+    if (!BoardMade()) return;
     const QWidget* focused = focusWidget();
     for (CellBox* cell : board_->Boxes())
         if (cell != focused && !cell->isHidden() && cell->text().isEmpty()) cell->hide();
@@ -149,6 +150,7 @@ void frmTessary::txtCell_LostFocus(int index) {
 }
 
 void frmTessary::CloseChoosers() {
+    if (!BoardMade()) return;
     if (ring_->IsShown()) HideClickRing();
     if (pad_->IsShown()) HideMarkChooser();
     if (model_.At(CurrentCell).IsOpen()) board_->Box(CurrentCell)->hide();

@@ -84,9 +84,14 @@ void frmTessary::chkSkin_Click() {
     const bool first = options_.firstSkin;
     skinPicture_ = Platform::Picture(first ? 101 : 102);
     update();
-    Frame(ScoresFrame)->setPixmap(first ? Platform::Picture(150) : QPixmap());
+    // The table is made after the first frame and takes its picture then.
+    if (scores_) Frame(ScoresFrame)->setPixmap(ScoresPicture());
     strip_->ShowSkin(first);
     Platform::SendKeys(QStringLiteral("{TAB}"));
+}
+
+QPixmap frmTessary::ScoresPicture() const {
+    return options_.firstSkin ? Platform::Picture(150) : QPixmap();
 }
 
 void frmTessary::imgVolume_MouseMove(Qt::MouseButtons button, int, double x, double) {

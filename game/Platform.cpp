@@ -42,6 +42,10 @@ void LoadFonts() {
     Catalogue::LoadFonts();
 }
 
+void LoadStartFonts() {
+    Catalogue::LoadStartFonts();
+}
+
 QString FontFamily(const QString& specFontName) {
     return Catalogue::FontFamily(specFontName);
 }

@@ -26,6 +26,8 @@ void SaveSet(const QString& keyPath, const QString& value);
 QPixmap Picture(int id);
 QPixmap LayoutPicture(const QString& name);
 void LoadFonts();
+// Only the faces the window's first frame draws with.
+void LoadStartFonts();
 QString FontFamily(const QString& specFontName);
 QIcon ProgramIcon();
 // The game's 32x32 hand pointer over clickable labels and pictures.

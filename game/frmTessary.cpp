@@ -20,6 +20,7 @@
 #include "services/Twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QPainter>
@@ -63,6 +64,37 @@ class FirstExposure : public QObject {
     std::function<void()> then_;
 };
 
+// Drops the player's keys and clicks meant for `window` while it lives: the
+// window shows before all its controls are made, and a key or click that came
+// first would reach a game not yet set up.
+class InputHold : public QObject {
+  public:
+    explicit InputHold(QWidget* window) : QObject(window), window_(window) {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu: {
+            auto* target = qobject_cast<QWidget*>(watched);
+            return target && target->window() == window_;
+        }
+        default:
+            return false;
+        }
+    }
+
+  private:
+    QWidget* window_;
+};
+
 void WhenFirstExposed(QWindow* window, QObject* context, std::function<void()> then) {
     if (!window || window->isExposed()) {
         QTimer::singleShot(0, context, std::move(then));
@@ -76,14 +108,10 @@ frmTessary::frmTessary(GameServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), services_(services) {
     setObjectName(QStringLiteral("frmTessary"));
     setWindowTitle(QStringLiteral("Tessary Sudoku"));
-    setWindowIcon(Platform::ProgramIcon());
     // A click on a label or the background leaves the keyboard where it is;
     // the window holds it only when an open box closes under it.
     setFocusPolicy(Qt::NoFocus);
-    skinPicture_ = Platform::Picture(101);
     BuildLayout();
-    ConnectPlayMenus();
-    ConnectChrome();
 }
 
 frmTessary::~frmTessary() {
@@ -105,20 +133,80 @@ bool frmTessary::IsShown(const QWidget* control) const {
 
 // The design state of every control, in z-order from the bottom up: mark
 // labels, cell boxes, the pickers, the strip, the panels over the board, the
-// help index over the strip, and the buttons.
+// help index over the strip, and the buttons. Only what the first frame shows
+// is made here: the strip, the cover and the buttons around the board; the
+// rest waits behind the start cover (BuildCoveredParts), so the window shows
+// sooner, and takes its place in this order when made.
 void frmTessary::BuildLayout() {
-    BuildBoardDesign();
-    BuildChoosers();
-    BuildStrip();
-    BuildPanels();
-    BuildButtons();
-    BuildMenus();
+    firstOfStrip_ = MadeBy([this] { BuildStrip(); }).value(0);
+    BuildCover();
+    firstOfTitles_ = MadeBy([this] { BuildButtons(); }).value(0);
+    strip_->Clock()->installEventFilter(this);
 
     services_.GameClock().OnTick([this] { tmrClock_Timer(); });
     tmrSongCheck = new QTimer(this);
     tmrSongCheck->setObjectName(QStringLiteral("tmrSongCheck"));
     tmrSongCheck->setInterval(250);
     connect(tmrSongCheck, &QTimer::timeout, this, &frmTessary::tmrSongCheck_Timer);
+}
+
+void frmTessary::BuildCoveredParts() {
+    setWindowIcon(Platform::ProgramIcon());
+    if (backdrop_) backdrop_->setWindowIcon(windowIcon());
+    // The faces only the covered parts, the help and the messages use.
+    Platform::LoadFonts();
+    PlaceBefore(firstOfStrip_, MadeBy([this] {
+                    BuildBoardDesign();
+                    BuildChoosers();
+                }));
+    PlaceBefore(cover_->Frame(), MadeBy([this] { BuildHelp(); }));
+    PlaceBefore(firstOfTitles_, MadeBy([this] { BuildScores(); }));
+    MadeBy([this] { BuildHiddenButtons(); });
+    BuildMenus();
+    ConnectPlayMenus();
+    ConnectChrome();
+    CreateBoard();
+    // 9. Panels over the board, hidden.
+    for (int n : {HelpFrame, ScoresFrame}) {
+        Frame(n)->move(BoardView::Origin);
+        Frame(n)->hide();
+    }
+    Frame(ScoresFrame)->setPixmap(ScoresPicture());
+    help_->Index()->move(512, 101);
+}
+
+QWidgetList frmTessary::MadeBy(const std::function<void()>& build) {
+    const QObjectList before = children();
+    build();
+    QWidgetList made;
+    for (QObject* child : children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control->isWindow() || before.contains(child)) continue;
+        // Controls made on a window already shown stay hidden unless shown;
+        // those not hidden on purpose show as if made before it.
+        if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide)) control->show();
+        made.append(control);
+    }
+    return made;
+}
+
+void frmTessary::PlaceBefore(QWidget* next, const QWidgetList& made) {
+    for (QWidget* control : made)
+        control->stackUnder(next);
+    // Tab's order: only controls that take the keyboard can be moved in it.
+    QWidget* previous = next;
+    do
+        previous = previous->previousInFocusChain();
+    while (previous->focusPolicy() == Qt::NoFocus && previous != next);
+    for (QWidget* control : made) {
+        QWidgetList inOrder{control};
+        inOrder += control->findChildren<QWidget*>();
+        for (QWidget* w : inOrder) {
+            if (w->focusPolicy() == Qt::NoFocus || w->isWindow()) continue;
+            QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+    }
 }
 
 void frmTessary::BuildBoardDesign() {
@@ -139,15 +227,16 @@ void frmTessary::BuildStrip() {
     ConnectOptions();
 }
 
-void frmTessary::BuildPanels() {
-    // Help, the cover and the high-score table, in this order from the bottom up.
-    help_ = new HelpPanel(this);
+void frmTessary::BuildCover() {
     cover_ = new CoverView(this);
-    scores_ = new HighScorePanel(this);
-    for (int n = HelpFrame; n <= ScoresFrame; ++n) {
-        Frame(n)->move(ParkedX, 0);
-        connect(Frame(n), &ClickLabel::clicked, this, [this, n] { picFrame_Click(n); });
-    }
+    Frame(CoverFrame)->move(ParkedX, 0);
+    connect(Frame(CoverFrame), &ClickLabel::clicked, this, [this] { picFrame_Click(CoverFrame); });
+}
+
+void frmTessary::BuildHelp() {
+    help_ = new HelpPanel(this);
+    Frame(HelpFrame)->move(ParkedX, 0);
+    connect(Frame(HelpFrame), &ClickLabel::clicked, this, [this] { picFrame_Click(HelpFrame); });
     help_->Index()->move(ParkedX, 0);
     connect(help_, &HelpPanel::pageClicked, this, &frmTessary::lblHelpPages_Click);
     connect(help_, &HelpPanel::keyUp, this,
@@ -155,6 +244,13 @@ void frmTessary::BuildPanels() {
     connect(help_, &HelpPanel::okClicked, this, &frmTessary::cmdOK_Click);
     connect(help_, &HelpPanel::supportClicked, this, &frmTessary::lblSupport_Click);
     connect(help_, &HelpPanel::wikiClicked, this, &frmTessary::lblWiki_Click);
+}
+
+void frmTessary::BuildScores() {
+    scores_ = new HighScorePanel(this);
+    Frame(ScoresFrame)->move(ParkedX, 0);
+    connect(Frame(ScoresFrame), &ClickLabel::clicked, this,
+            [this] { picFrame_Click(ScoresFrame); });
 }
 
 ClickLabel* frmTessary::Frame(int n) const {
@@ -174,7 +270,10 @@ void frmTessary::BuildButtons() {
     connect(side_, &SideColumnView::showOptionsClicked, this, &frmTessary::cmdShowOptions_Click);
     connect(side_, &SideColumnView::hideOptionsClicked, this, &frmTessary::cmdHideOptions_Click);
     KeepSideNavFocusSeen();
+}
 
+// Buttons off the window that carry the accelerator keys.
+void frmTessary::BuildHiddenButtons() {
     struct Hidden {
         const char* name;
         const char* caption;
@@ -255,7 +354,6 @@ void frmTessary::Form_Load() {
     setFixedSize(640, 480);
     services_.RandomizeFromClock();
     LoadingBoard = true;
-    CreateBoard();
     // 5. The option boxes, the knob and the skin as they were left.
     LoadingOptions = true;
     LoadOptions();
@@ -271,12 +369,6 @@ void frmTessary::Form_Load() {
     titles_->Maximize()->move(titles_->RestoreDown()->x(), titles_->Maximize()->y());
     strip_->ShowVersion(
         QStringLiteral("v%1.%2").arg(TESSARY_VERSION_MAJOR).arg(TESSARY_VERSION_MINOR));
-    // 9. Panels over the board, hidden.
-    for (int n = HelpFrame; n <= ScoresFrame; ++n) {
-        Frame(n)->move(board_->Box(0)->pos());
-        Frame(n)->hide();
-    }
-    help_->Index()->move(512, 101);
     LastSong = 2;
     MaxHelpPage = 9;
     SongIndex = -1;
@@ -288,27 +380,32 @@ void frmTessary::Form_Load() {
     // 12. Start cover over the board while the window first appears. It goes
     // a moment after the window is first on the screen, so the player sees
     // it; meanwhile clicks pass through it (a click on the cover resumes).
+    // What it hides is made right after the first frame; until then the
+    // window takes no keys or clicks.
+    Frame(CoverFrame)->move(BoardView::Origin);
+    Frame(CoverFrame)->setPixmap(options_.firstSkin ? Platform::Picture(175) : QPixmap());
     cover_->Loading()->show();
-    if (options_.firstSkin) {
-        Frame(CoverFrame)->setPixmap(Platform::Picture(175));
-        Frame(ScoresFrame)->setPixmap(Platform::Picture(150));
-    } else {
-        Frame(CoverFrame)->setPixmap(QPixmap());
-        Frame(ScoresFrame)->setPixmap(QPixmap());
-    }
     Frame(CoverFrame)->setAttribute(Qt::WA_TransparentForMouseEvents);
     Frame(CoverFrame)->show();
     startCoverUp_ = true;
+    auto* inputHold = new InputHold(this);
     show();
-    WhenFirstExposed(windowHandle(), this, [this] {
-        QTimer::singleShot(services_.StartCoverMilliseconds(), this, &frmTessary::HideStartCover);
-        // 15. The start sound and the first song wait until the window has
-        // painted: the sound libraries load with the first sound, and the
-        // window should not wait for them.
-        QTimer::singleShot(0, this, [this] {
+    WhenFirstExposed(windowHandle(), this, [this, inputHold] {
+        // After the event the first frame is painted; the rest comes then.
+        QTimer::singleShot(0, this, [this, inputHold] {
+            BuildCoveredParts();
+            delete inputHold;
+            QTimer::singleShot(services_.StartCoverMilliseconds(), this,
+                               &frmTessary::HideStartCover);
+            // 15. The start sound and the first song wait until the window has
+            // painted: the sound libraries load with the first sound, and the
+            // window should not wait for them.
             PlaySoundEffect(SoundId::Start);
             // The song check runs while a song is open.
             PlayNextSong();
+            // 16. The saved game named on the command line.
+            const QString savedGame = services_.CommandLinePath();
+            if (!savedGame.isEmpty()) LoadGame(savedGame);
         });
     });
     const QSize display = services_.DisplaySize();
@@ -324,9 +421,6 @@ void frmTessary::Form_Load() {
     }
     // The window's end runs also when a signal ends the program.
     EnterProgramEnd();
-    // 16. The saved game named on the command line.
-    const QString savedGame = services_.CommandLinePath();
-    if (!savedGame.isEmpty()) LoadGame(savedGame);
 }
 
 void frmTessary::HideStartCover() {

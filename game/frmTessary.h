@@ -124,12 +124,26 @@ class frmTessary : public QWidget {
 
   private:
     void BuildLayout();
+    // The board, the choosers, help, the high-score table, the menus and the
+    // accelerator keys: all the start cover hides, made after the first frame.
+    void BuildCoveredParts();
+    bool BoardMade() const { return board_ != nullptr; }
     void BuildBoardDesign();
     void BuildStrip();
-    void BuildPanels();
+    void BuildCover();
+    void BuildHelp();
+    void BuildScores();
     void BuildChoosers();
     void BuildButtons();
+    void BuildHiddenButtons();
     void BuildMenus();
+    // The controls of the window that `build` makes, in the order made.
+    QWidgetList MadeBy(const std::function<void()>& build);
+    // Puts controls made late where they would have been if made before
+    // `next`: under it, and before it in Tab's order.
+    void PlaceBefore(QWidget* next, const QWidgetList& made);
+    QWidget* firstOfStrip_ = nullptr;  // the lowest control of the strip
+    QWidget* firstOfTitles_ = nullptr; // the lowest of the buttons around the board
     void CreateBoard();
     void PlaceWindow();
     void HideStartCover();
@@ -263,6 +277,8 @@ class frmTessary : public QWidget {
     HelpPanel* help_ = nullptr;
     // With the second skin chosen, help shows on the first skin's face and gives it back after.
     void ShowHelpBackground(bool help);
+    // The high-score table's picture in the skin chosen.
+    QPixmap ScoresPicture() const;
 
   public:
     // --- options, skins, volume, music ----------------------------------

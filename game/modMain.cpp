@@ -61,7 +61,8 @@ int Main(int argc, char** argv) {
                QStringLiteral("Tessary Sudoku"));
         return 0;
     }
-    Platform::LoadFonts();
+    // The other faces come with the parts of the window made after its first frame.
+    Platform::LoadStartFonts();
     CommonDialogs = std::make_unique<clsDIALOGS>();
     int code = 0;
     {

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QResource>
 #include <mutex>
+#include <set>
 
 #include "resources/FontMap.h"
 
@@ -24,21 +25,33 @@ QByteArray Sound(int id) {
     return f.readAll();
 }
 
+namespace {
+// Registers each font file once, however often and in whatever order it is asked for.
+void LoadFontFile(std::string_view file) {
+    static std::mutex mutex;
+    static std::set<std::string_view> loaded;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (!loaded.insert(file).second) return;
+    const QString path =
+        QStringLiteral(":/fonts/") + QString::fromLatin1(file.data(), qsizetype(file.size()));
+    // An uncompressed font is read where it lies in the program, not from a copy.
+    const QResource font(path);
+    if (font.isValid() && font.compressionAlgorithm() == QResource::NoCompression)
+        QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char*>(font.data()), qsizetype(font.size())));
+    else
+        QFontDatabase::addApplicationFont(path);
+}
+} // namespace
+
+void LoadStartFonts() {
+    for (auto file : kStartFontFiles)
+        LoadFontFile(file);
+}
+
 void LoadFonts() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        for (auto file : kFontFiles) {
-            const QString path = QStringLiteral(":/fonts/") +
-                                 QString::fromLatin1(file.data(), qsizetype(file.size()));
-            // An uncompressed font is read where it lies in the program, not from a copy.
-            const QResource font(path);
-            if (font.isValid() && font.compressionAlgorithm() == QResource::NoCompression)
-                QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
-                    reinterpret_cast<const char*>(font.data()), qsizetype(font.size())));
-            else
-                QFontDatabase::addApplicationFont(path);
-        }
-    });
+    for (auto file : kFontFiles)
+        LoadFontFile(file);
 }
 
 QString FontFamily(const QString& specFontName) {

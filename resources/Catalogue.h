@@ -33,9 +33,11 @@ QPixmap LayoutPicture(const QString& name);
 // The whole WAVE file (RIFF, 16-bit PCM) of sound 101..107; empty for an unknown id.
 QByteArray Sound(int id);
 
-// Registers the embedded fonts with the application, once: call it after the QGuiApplication
-// exists and before the first text is laid out. Later calls do nothing.
+// Registers the embedded fonts with the application, each once: call it after the
+// QGuiApplication exists and before the first text is laid out. Later calls do nothing.
 void LoadFonts();
+// Registers only the faces the game window's first frame draws with; LoadFonts() adds the rest.
+void LoadStartFonts();
 
 // The embedded family drawn for a face the game names: "Japan", "AmerType Md BT", "Verdana",
 // "Arial", "Courier New". Any other name is returned unchanged.

@@ -34,4 +34,13 @@ inline constexpr std::array<std::string_view, 10> kFontFiles{{
     "LiberationMono-Bold.ttf",
 }};
 
+// The faces the game window's first frame draws with (the strip, the buttons and the start
+// cover), loaded by Catalogue::LoadStartFonts() before it shows.
+inline constexpr std::array<std::string_view, 4> kStartFontFiles{{
+    "Dosis-Bold.otf",
+    "CourierPrime-Bold.otf",
+    "LiberationSans-Regular.ttf",
+    "LiberationSans-Bold.ttf",
+}};
+
 } // namespace Catalogue

@@ -84,11 +84,13 @@ settled_without_message
 # Alt+E pauses (the cover comes over the board) and resumes.
 step="Alt+E"
 board_pixel() { pixel $((origin_x + 200)) $((origin_y + 150)); }
+# Each try reads the screen again.
+board_is() { [[ "$(board_pixel)" == "$1" ]]; }
 before=$(board_pixel)
 key alt+e
-wait_until test "$(board_pixel)" != "$before" || fail "Alt+E showed no cover"
+wait_until eval '! board_is "$before"' || fail "Alt+E showed no cover"
 key alt+e
-wait_until test "$(board_pixel)" == "$before" || fail "Alt+E did not resume"
+wait_until board_is "$before" || fail "Alt+E did not resume"
 
 # Print with no printer installed: nothing happens, no message.
 step="print"
@@ -109,7 +111,8 @@ full_screen() {
     return 1
 }
 wait_until full_screen || { import -window root /tmp/chrome-shots/nofull.png; xdotool search --pid "$game_pid" 2>/dev/null | while read -r w; do xdotool getwindowgeometry "$w" | tr "\n" " "; echo; done >&2; fail "no full-screen window"; }
-wait_until test "$(pixel 5 5)" == "0,0,0" || fail "corner is $(pixel 5 5), not black"
+corner_black() { [[ "$(pixel 5 5)" == "0,0,0" ]]; }
+wait_until corner_black || fail "corner is $(pixel 5 5), not black"
 import -window root "$work/full.png"
 [[ "$(stored ScreenPos/Maximized)" == True ]] || fail "Maximized not stored as True"
 # Restore (the same place, relative to the centred face) brings the window

@@ -382,6 +382,9 @@ class CommandLineTest : public QObject {
             services.commandLine = commandLine;
             services.startCoverMilliseconds = 0;
             form.Form_Load();
+            // The game named opens once the window is up, before the start cover goes.
+            if (!QTest::qWaitFor([this] { return form.Cover().Frame()->isHidden(); }, 10000))
+                qWarning("start cover still up");
         }
     };
 
