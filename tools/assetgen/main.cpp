@@ -14,6 +14,7 @@
 
 #include "tools/assetgen/ContactSheet.h"
 #include "tools/assetgen/Pictures.h"
+#include "tools/assetgen/PngFile.h"
 #include "tools/assetgen/Sounds.h"
 
 using namespace assetgen;
@@ -67,8 +68,7 @@ int main(int argc, char* argv[]) {
             for (const auto& pic : all) {
                 const QString path = QDir(out).filePath(pic.path);
                 QDir().mkpath(QFileInfo(path).absolutePath());
-                // Fixed compression keeps the bytes stable from run to run.
-                if (!pic.image.save(path, "PNG", 9)) {
+                if (!WritePng(pic.image, path)) {
                     std::fprintf(stderr, "assetgen: cannot write %s\n", qPrintable(path));
                     ok = false;
                 }
