@@ -46,6 +46,14 @@ void LoadStartFonts() {
     Catalogue::LoadStartFonts();
 }
 
+void StartFontSetUp() {
+    Catalogue::StartFontSetUp();
+}
+
+void StartDecoding(const QList<int>& pictures, const QStringList& layoutPictures) {
+    Catalogue::StartDecoding(pictures, layoutPictures);
+}
+
 QString FontFamily(const QString& specFontName) {
     return Catalogue::FontFamily(specFontName);
 }

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -28,6 +29,9 @@ QPixmap LayoutPicture(const QString& name);
 void LoadFonts();
 // Only the faces the window's first frame draws with.
 void LoadStartFonts();
+// Start-up work on threads of its own: the font configuration, and pictures decoded ahead.
+void StartFontSetUp();
+void StartDecoding(const QList<int>& pictures, const QStringList& layoutPictures);
 QString FontFamily(const QString& specFontName);
 QIcon ProgramIcon();
 // The game's 32x32 hand pointer over clickable labels and pictures.

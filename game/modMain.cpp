@@ -30,6 +30,23 @@ void DisplayFailureHandler(QtMsgType type, const QMessageLogContext& context, co
     std::fprintf(stderr, "%s: cannot open the display\n", programName);
     std::_Exit(1);
 }
+// What the window's first frame draws: the faces of both skins, the volume track, the start
+// cover, and the buttons around the board with their hover pictures.
+QList<int> FirstFramePictures() {
+    return {101, 102, 103, 175};
+}
+
+QStringList FirstFrameLayoutPictures() {
+    QStringList names{QStringLiteral("volume_knob"), QStringLiteral("hand_pointer")};
+    QStringList buttons{QStringLiteral("tab_open"), QStringLiteral("tab_close")};
+    for (const char* title : {"title_min", "title_max", "title_restore", "title_close"})
+        buttons.append(QString::fromLatin1(title));
+    for (int i = 0; i <= 8; ++i)
+        buttons.append(QStringLiteral("sidenav%1").arg(i));
+    for (const QString& button : buttons)
+        names << button << button + QStringLiteral("_hover");
+    return names;
+}
 } // namespace
 
 QString CommandLinePath() {
@@ -48,8 +65,12 @@ int Main(int argc, char** argv) {
     // small window is sent as plain images instead, unless the user chose otherwise.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     toolkitHandler = qInstallMessageHandler(DisplayFailureHandler);
+    // The font configuration is read, and the first frame's pictures are decoded, on threads of
+    // their own while the toolkit starts and the window is made.
+    Platform::StartFontSetUp();
     QApplication app(argc, argv);
     qInstallMessageHandler(toolkitHandler);
+    Platform::StartDecoding(FirstFramePictures(), FirstFrameLayoutPictures());
     // A termination signal leaves the event loops; the end below then runs
     // as after a normal close: the dialogs' file written, the lock released.
     EndOnTerminationSignals();

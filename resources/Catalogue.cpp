@@ -2,7 +2,12 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QImage>
+#include <QPixmapCache>
 #include <QResource>
+#include <fontconfig/fontconfig.h>
+#include <future>
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -10,13 +15,67 @@
 
 namespace Catalogue {
 
+namespace {
+QString PicturePath(int id) {
+    return QStringLiteral(":/pictures/%1.png").arg(id);
+}
+
+QString LayoutPath(const QString& name) {
+    return QStringLiteral(":/layout/%1.png").arg(name);
+}
+
+// The start-up threads' work; only the GUI thread starts and takes it.
+std::future<void> fontSetUp;
+std::future<std::map<QString, QImage>> decoding;
+std::map<QString, QImage> decoded;
+
+QImage TakeDecoded(const QString& path) {
+    if (decoding.valid()) decoded = decoding.get();
+    const auto found = decoded.find(path);
+    if (found == decoded.end()) return {};
+    QImage image = std::move(found->second);
+    decoded.erase(found);
+    return image;
+}
+
+QPixmap Load(const QString& path) {
+    QPixmap pixmap;
+    if (QPixmapCache::find(path, &pixmap)) return pixmap;
+    QImage early = TakeDecoded(path);
+    // Qt keeps the pictures it decodes itself in the same cache, under keys of its own.
+    if (early.isNull()) return QPixmap(path);
+    pixmap = QPixmap::fromImage(std::move(early));
+    QPixmapCache::insert(path, pixmap);
+    return pixmap;
+}
+} // namespace
+
+void StartFontSetUp() {
+    if (!fontSetUp.valid()) fontSetUp = std::async(std::launch::async, [] { FcInit(); });
+}
+
+void StartDecoding(const QList<int>& pictures, const QStringList& layoutPictures) {
+    if (decoding.valid()) return;
+    QStringList paths;
+    for (int id : pictures)
+        paths.append(PicturePath(id));
+    for (const QString& name : layoutPictures)
+        paths.append(LayoutPath(name));
+    decoding = std::async(std::launch::async, [paths] {
+        std::map<QString, QImage> images;
+        for (const QString& path : paths)
+            images.emplace(path, QImage(path));
+        return images;
+    });
+}
+
 QPixmap Picture(int id) {
-    return QPixmap(QStringLiteral(":/pictures/%1.png").arg(id));
+    return Load(PicturePath(id));
 }
 
 QPixmap LayoutPicture(const QString& name) {
     if (name.isEmpty()) return {};
-    return QPixmap(QStringLiteral(":/layout/%1.png").arg(name));
+    return Load(LayoutPath(name));
 }
 
 QByteArray Sound(int id) {
@@ -32,6 +91,7 @@ void LoadFontFile(std::string_view file) {
     static std::set<std::string_view> loaded;
     const std::lock_guard<std::mutex> lock(mutex);
     if (!loaded.insert(file).second) return;
+    if (fontSetUp.valid()) fontSetUp.get();
     const QString path =
         QStringLiteral(":/fonts/") + QString::fromLatin1(file.data(), qsizetype(file.size()));
     // An uncompressed font is read where it lies in the program, not from a copy.

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 namespace Catalogue {
 
@@ -32,6 +33,14 @@ QPixmap LayoutPicture(const QString& name);
 
 // The whole WAVE file (RIFF, 16-bit PCM) of sound 101..107; empty for an unknown id.
 QByteArray Sound(int id);
+
+// Start-up work done on threads of their own while the application starts, so the first frame
+// waits less. StartFontSetUp() (before or after the QGuiApplication exists) reads the system's
+// font configuration, which LoadFonts() and LoadStartFonts() then wait for instead of reading it
+// themselves. StartDecoding() (once the QGuiApplication exists) decodes the pictures named by id
+// and by layout name, which Picture() and LayoutPicture() then take instead of decoding them.
+void StartFontSetUp();
+void StartDecoding(const QList<int>& pictures, const QStringList& layoutPictures);
 
 // Registers the embedded fonts with the application, each once: call it after the
 // QGuiApplication exists and before the first text is laid out. Later calls do nothing.

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools
   libsdl2-mixer-dev libjack-jackd2-dev
   libxrandr-dev
-  libpng-dev zlib1g-dev
+  libpng-dev zlib1g-dev libfontconfig-dev
   xvfb xauth x11-xserver-utils x11-utils xdotool imagemagick openbox
   xserver-xorg-core xserver-xorg-video-dummy
   libbenchmark-dev libgtest-dev

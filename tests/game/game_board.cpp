@@ -248,6 +248,28 @@ class BoardTest : public QObject {
         QVERIFY(!form.Cover().Frame()->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 
+    // The window shows before the board, the menus and the accelerator keys are made; a click or
+    // key that comes first does nothing (instead of reaching a game not set up), one after works.
+    void inputBeforeTheBoardIsMadeDoesNothing() {
+        TestSupport::BoxAnswerer<frmMessage> boxes;
+        FakeServices services;
+        services.startCoverMilliseconds = 0;
+        frmTessary form(services);
+        form.Form_Load();
+        QWidget* create = form.Side().Button(0);
+        QTest::mouseClick(create, Qt::LeftButton, {}, QPoint(20, 20));
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+        QTest::keyClick(focus, Qt::Key_C, Qt::AltModifier);
+        QTest::keyClick(focus, Qt::Key_5);
+        QVERIFY(!QApplication::activePopupWidget());
+        QTRY_VERIFY_WITH_TIMEOUT(form.Cover().Frame()->isHidden(), 10000);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(form.GameStatus(), QString());
+        QTest::mouseClick(create, Qt::LeftButton, {}, QPoint(20, 20));
+        QTRY_VERIFY_WITH_TIMEOUT(form.Menus().DifficultyMenu()->isVisible(), 10000);
+        form.Menus().DifficultyMenu()->close();
+    }
+
     void storedPlaceOffEveryScreenIsCentred_data() {
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("top");

@@ -33,6 +33,7 @@ class ResourcesTest : public QObject {
     void buttonHoverDiffersFromNormal();
     void soundsAreCleanAndMatched();
     void soundsDecodeWithTheMixer();
+    void startUpWorkGivesTheSamePicturesAndFaces();
     void fontsMapToEmbeddedFamilies();
     void programIconHasEverySize();
     void songsArePlacedBesideTheProgram();
@@ -219,6 +220,32 @@ void ResourcesTest::soundsDecodeWithTheMixer() {
 #else
     QSKIP("SDL2_mixer not found at configure time");
 #endif
+}
+
+// The pictures decoded ahead on a thread are the ones decoded when asked for, and the first
+// frame's faces come without the others until every face is loaded.
+void ResourcesTest::startUpWorkGivesTheSamePicturesAndFaces() {
+    Catalogue::StartFontSetUp();
+    Catalogue::StartDecoding({101, 175, 104}, {"sidenav0", "volume_knob", "sidenav9"});
+    Catalogue::LoadStartFonts();
+    QCOMPARE(QFontDatabase::styles("Dosis"), QStringList{"Bold"});
+    const std::pair<QPixmap, const char*> pictures[] = {
+        {Catalogue::Picture(101), ":/pictures/101.png"},
+        {Catalogue::Picture(175), ":/pictures/175.png"},
+        {Catalogue::LayoutPicture("sidenav0"), ":/layout/sidenav0.png"},
+        {Catalogue::LayoutPicture("volume_knob"), ":/layout/volume_knob.png"},
+    };
+    for (const auto& [pixmap, path] : pictures) {
+        const QImage expected = QPixmap(QString::fromLatin1(path)).toImage();
+        QVERIFY2(!expected.isNull(), path);
+        QVERIFY2(pixmap.toImage() == expected, path);
+    }
+    // Taken once, then kept: asked again, the same picture.
+    QCOMPARE(Catalogue::Picture(101).cacheKey(), pictures[0].first.cacheKey());
+    QVERIFY(Catalogue::Picture(104).isNull());
+    QVERIFY(Catalogue::LayoutPicture("sidenav9").isNull());
+    Catalogue::LoadFonts();
+    QCOMPARE(QFontDatabase::styles("Dosis").size(), 2);
 }
 
 void ResourcesTest::fontsMapToEmbeddedFamilies() {
