@@ -30,19 +30,21 @@ void DisplayFailureHandler(QtMsgType type, const QMessageLogContext& context, co
     std::fprintf(stderr, "%s: cannot open the display\n", programName);
     std::_Exit(1);
 }
-// What the window's first frame draws: the faces of both skins, the volume track, the start
-// cover, and the buttons around the board with their hover pictures.
+// What the window's first frame draws, each list in the order the window asks for them: the
+// volume track, the faces of both skins and the start cover; the knob, the hand pointer and the
+// buttons around the board with their hover pictures.
 QList<int> FirstFramePictures() {
-    return {101, 102, 103, 175};
+    return {103, 101, 102, 175};
 }
 
 QStringList FirstFrameLayoutPictures() {
     QStringList names{QStringLiteral("volume_knob"), QStringLiteral("hand_pointer")};
-    QStringList buttons{QStringLiteral("tab_open"), QStringLiteral("tab_close")};
+    QStringList buttons;
     for (const char* title : {"title_min", "title_max", "title_restore", "title_close"})
         buttons.append(QString::fromLatin1(title));
     for (int i = 0; i <= 8; ++i)
         buttons.append(QStringLiteral("sidenav%1").arg(i));
+    buttons << QStringLiteral("tab_open") << QStringLiteral("tab_close");
     for (const QString& button : buttons)
         names << button << button + QStringLiteral("_hover");
     return names;

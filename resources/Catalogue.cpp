@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPixmapCache>
 #include <QResource>
+#include <condition_variable>
 #include <fontconfig/fontconfig.h>
 #include <future>
 #include <map>
@@ -24,17 +25,26 @@ QString LayoutPath(const QString& name) {
     return QStringLiteral(":/layout/%1.png").arg(name);
 }
 
-// The start-up threads' work; only the GUI thread starts and takes it.
+// The start-up threads' work; only the GUI thread starts it.
 std::future<void> fontSetUp;
-std::future<std::map<QString, QImage>> decoding;
-std::map<QString, QImage> decoded;
+
+// Pictures decoded ahead, in the order asked for; each is handed out as soon as it is ready.
+struct Decoding {
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::set<QString> pending;
+    std::map<QString, QImage> images;
+    std::future<void> worker;
+};
+Decoding decoding;
 
 QImage TakeDecoded(const QString& path) {
-    if (decoding.valid()) decoded = decoding.get();
-    const auto found = decoded.find(path);
-    if (found == decoded.end()) return {};
+    std::unique_lock<std::mutex> lock(decoding.mutex);
+    decoding.ready.wait(lock, [&path] { return !decoding.pending.count(path); });
+    const auto found = decoding.images.find(path);
+    if (found == decoding.images.end()) return {};
     QImage image = std::move(found->second);
-    decoded.erase(found);
+    decoding.images.erase(found);
     return image;
 }
 
@@ -55,17 +65,25 @@ void StartFontSetUp() {
 }
 
 void StartDecoding(const QList<int>& pictures, const QStringList& layoutPictures) {
-    if (decoding.valid()) return;
+    if (decoding.worker.valid()) return;
+    // The small layout pictures first: the window asks for them before the big ones.
     QStringList paths;
-    for (int id : pictures)
-        paths.append(PicturePath(id));
     for (const QString& name : layoutPictures)
         paths.append(LayoutPath(name));
-    decoding = std::async(std::launch::async, [paths] {
-        std::map<QString, QImage> images;
-        for (const QString& path : paths)
-            images.emplace(path, QImage(path));
-        return images;
+    for (int id : pictures)
+        paths.append(PicturePath(id));
+    {
+        const std::lock_guard<std::mutex> lock(decoding.mutex);
+        decoding.pending.insert(paths.begin(), paths.end());
+    }
+    decoding.worker = std::async(std::launch::async, [paths] {
+        for (const QString& path : paths) {
+            QImage image(path);
+            const std::lock_guard<std::mutex> lock(decoding.mutex);
+            decoding.images.emplace(path, std::move(image));
+            decoding.pending.erase(path);
+            decoding.ready.notify_all();
+        }
     });
 }
 

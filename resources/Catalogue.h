@@ -38,7 +38,8 @@ QByteArray Sound(int id);
 // waits less. StartFontSetUp() (before or after the QGuiApplication exists) reads the system's
 // font configuration, which LoadFonts() and LoadStartFonts() then wait for instead of reading it
 // themselves. StartDecoding() (once the QGuiApplication exists) decodes the pictures named by id
-// and by layout name, which Picture() and LayoutPicture() then take instead of decoding them.
+// and by layout name (the layout pictures first, each list in its order), which Picture() and
+// LayoutPicture() then take, each as soon as it is ready, instead of decoding them.
 void StartFontSetUp();
 void StartDecoding(const QList<int>& pictures, const QStringList& layoutPictures);
 
