@@ -9,6 +9,7 @@ packages=(
   libsdl2-mixer-dev libjack-jackd2-dev
   libxrandr-dev
   libpng-dev zlib1g-dev libfontconfig-dev
+  dbus-daemon dbus-bin
   xvfb xauth x11-xserver-utils x11-utils xdotool imagemagick openbox
   xserver-xorg-core xserver-xorg-video-dummy
   libbenchmark-dev libgtest-dev

@@ -11,6 +11,11 @@
 # Sudoku games take), at most 1.5 times the smallest Qt window's, and a peak
 # under 60 MiB.
 set -euo pipefail
+# A desktop session has a session bus, which a Qt program asks for as it lays out its first text
+# (the accessibility bridge); with none, it tries to start one, which no player's start pays.
+if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]] && command -v dbus-run-session >/dev/null; then
+    exec dbus-run-session -- "$0" "$@"
+fi
 program=${1:-build/game/tessary}
 runs=${2:-9}
 smallest=${3:-$(dirname "$program")/../bench/startup/smallest_qt_window}
