@@ -24,7 +24,10 @@ start_private_x || { echo "Xvfb did not start" >&2; exit 1; }
 [[ "$driver" == dummy ]] || export XDG_RUNTIME_DIR="/run/user/$(id -u)"
 export SDL_AUDIODRIVER=$driver
 
-"$program" >"$work/game.log" 2>&1 &
+# The goal holds with no song playing: a copy of the program, with no Music folder beside it,
+# plays none.
+cp "$program" "$work/tessary"
+"$work/tessary" >"$work/game.log" 2>&1 &
 game_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" --name '^Tessary Sudoku$' | head -n1) ||
     fail "the game window did not show"
