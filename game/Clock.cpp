@@ -4,7 +4,6 @@
 #include "game/ClickLabel.h"
 #include "game/HelpPanel.h"
 #include "game/Look.h"
-#include "game/Platform.h"
 #include "game/SideColumnView.h"
 #include "game/StripView.h"
 #include "game/frmTessary.h"
@@ -42,7 +41,7 @@ void frmTessary::TogglePause() {
         int all = 0;
         ShowSideNav(false, all);
         ShowOptionsColumn(false, 7);
-        Frame(CoverFrame)->setPixmap(options_.firstSkin ? Platform::Picture(175) : QPixmap());
+        Frame(CoverFrame)->setPixmap(CoverPicture());
         Frame(CoverFrame)->show();
         // The cover hides the board, so the cells give up the keyboard.
         Frame(CoverFrame)->setFocus();

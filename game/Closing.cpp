@@ -2,7 +2,6 @@
 // unload that stores what the next start restores.
 #include "game/ClickLabel.h"
 #include "game/CoverView.h"
-#include "game/Platform.h"
 #include "game/StripView.h"
 #include "game/frmTessary.h"
 #include "services/ProgramEnd.h"
@@ -45,7 +44,7 @@ void frmTessary::cmdClose_Click() {
                           QString::number(x() * TwipsPerPixelX()));
         services_.SaveSet(QStringLiteral("ScreenPos/Top"), QString::number(y() * TwipsPerPixelY()));
     }
-    Frame(CoverFrame)->setPixmap(options_.firstSkin ? Platform::Picture(175) : QPixmap());
+    Frame(CoverFrame)->setPixmap(CoverPicture());
     Frame(CoverFrame)->show();
     Frame(ScoresFrame)->hide();
     cover_->Loading()->show();

@@ -90,6 +90,10 @@ void frmTessary::chkSkin_Click() {
     Platform::SendKeys(QStringLiteral("{TAB}"));
 }
 
+QPixmap frmTessary::CoverPicture() const {
+    return options_.firstSkin ? Platform::Picture(175) : QPixmap();
+}
+
 QPixmap frmTessary::ScoresPicture() const {
     return options_.firstSkin ? Platform::Picture(150) : QPixmap();
 }

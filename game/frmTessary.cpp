@@ -383,7 +383,7 @@ void frmTessary::Form_Load() {
     // What it hides is made right after the first frame; until then the
     // window takes no keys or clicks.
     Frame(CoverFrame)->move(BoardView::Origin);
-    Frame(CoverFrame)->setPixmap(options_.firstSkin ? Platform::Picture(175) : QPixmap());
+    Frame(CoverFrame)->setPixmap(CoverPicture());
     cover_->Loading()->show();
     Frame(CoverFrame)->setAttribute(Qt::WA_TransparentForMouseEvents);
     Frame(CoverFrame)->show();

@@ -277,7 +277,8 @@ class frmTessary : public QWidget {
     HelpPanel* help_ = nullptr;
     // With the second skin chosen, help shows on the first skin's face and gives it back after.
     void ShowHelpBackground(bool help);
-    // The high-score table's picture in the skin chosen.
+    // The cover's and the high-score table's pictures in the skin chosen.
+    QPixmap CoverPicture() const;
     QPixmap ScoresPicture() const;
 
   public:
